@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZENDARO_BUILD_TESTS=OFF \
+  -DZENDARO_BUILD_BENCH=OFF
+cmake --build build/release --parallel "$(nproc)"
+exec build/release/app/dimensioni-zendaro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "control.h"
+#include "form1_model.h"
+#include "module1.h"
+
+namespace zendaro {
+
+// The three click handlers of the main window, working on its model and the shared state.
+class Form1 {
+ public:
+  // Results show `decimalSeparator`; the window passes the one of the user's regional settings.
+  Form1(Form1Model& model, Module1& module, std::u16string decimalSeparator);
+
+  void Command1_Click();  // compute
+  void Option1_Click();   // 16:9 mode
+  void Option3_Click();   // pixel mode
+
+ private:
+  void ComputeWidescreen();
+  void ComputeFromPixels();
+  std::u16string Length(double value) const;
+  std::u16string Ratio(double value) const;
+
+  Form1Model& model_;
+  Module1& module_;
+  std::u16string decimalSeparator_;
+};
+
+}  // namespace zendaro

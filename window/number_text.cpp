@@ -1,0 +1,187 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace zendaro {
+
+namespace {
+
+constexpr int kMaxDecimals = 17;
+// The largest double has 309 whole digits; one more for a carry.
+constexpr std::size_t kMaxScaledDigits = 309 + kMaxDecimals + 2;
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Longer than any text in memory, so a capped exponent still decides overflow against any
+// mantissa, and far from overflowing the arithmetic below.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+
+// Where the number's text lies, once scanned.
+struct NumberSpan {
+  std::size_t mantissaBegin = 0;  // after the sign
+  std::size_t mantissaEnd = 0;    // before the exponent
+  std::size_t end = 0;            // after the exponent, if one was read
+  std::int64_t exponent = 0;      // capped at kExponentCap either way
+  bool negative = false;
+  bool hasDigit = false;
+};
+
+NumberSpan Scan(std::u16string_view text) {
+  NumberSpan span;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    span.negative = text[i] == u'-';
+    ++i;
+  }
+  span.mantissaBegin = i;
+  bool seenPoint = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      span.hasDigit = true;
+    } else if (text[i] == u'.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  span.mantissaEnd = span.end = i;
+  if (!span.hasDigit || i == text.size() || (text[i] != u'e' && text[i] != u'E')) {
+    return span;
+  }
+  std::size_t j = i + 1;
+  bool negativeExponent = false;
+  if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
+    negativeExponent = text[j] == u'-';
+    ++j;
+  }
+  if (j == text.size() || !IsDigit(text[j])) {
+    return span;  // "1e" and "1e+" are just 1
+  }
+  std::int64_t exponent = 0;
+  for (; j < text.size() && IsDigit(text[j]); ++j) {
+    exponent = std::min(exponent * 10 + (text[j] - u'0'), kExponentCap);
+  }
+  span.exponent = negativeExponent ? -exponent : exponent;
+  span.end = j;
+  return span;
+}
+
+// The decimal order of magnitude of a non-zero mantissa (3 for "1234.5", -2 for "0.012").
+std::int64_t OrderOfMagnitude(std::u16string_view mantissa) {
+  const std::size_t point = std::min(mantissa.find(u'.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of(u"0.");
+  if (first < point) {
+    return static_cast<std::int64_t>(point - first) - 1;
+  }
+  return -static_cast<std::int64_t>(first - point);
+}
+
+}  // namespace
+
+double LeadingNumber(std::u16string_view text) {
+  const NumberSpan span = Scan(text);
+  if (!span.hasDigit) {
+    return 0;
+  }
+  // Everything scanned is ASCII; from_chars wants no sign and ignores the locale.
+  const std::u16string_view unsignedText =
+      text.substr(span.mantissaBegin, span.end - span.mantissaBegin);
+  std::array<char, 64> shortText;
+  std::string longText;
+  char* const ascii = unsignedText.size() <= shortText.size()
+                          ? shortText.data()
+                          : (longText.resize(unsignedText.size()), longText.data());
+  char* const asciiEnd = std::transform(unsignedText.begin(), unsignedText.end(), ascii,
+                                        [](char16_t c) { return static_cast<char>(c); });
+
+  double value = 0;
+  const auto [last, error] = std::from_chars(ascii, asciiEnd, value);
+  assert(last == asciiEnd);
+  if (error == std::errc::result_out_of_range) {
+    const std::u16string_view mantissa =
+        text.substr(span.mantissaBegin, span.mantissaEnd - span.mantissaBegin);
+    const bool tooLarge = OrderOfMagnitude(mantissa) + span.exponent > 0;
+    value = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return span.negative ? -value : value;
+}
+
+std::u16string FormatFixed(double value, int decimals, std::u16string_view separator) {
+  assert(std::isfinite(value) && decimals >= 0 && decimals <= kMaxDecimals);
+
+  // The shortest digits that read back as the value, as d[.ddd]e±x.
+  char buffer[32];
+  const char* const shortest = buffer;
+  const char* const end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific)
+          .ptr;
+  const char* const e = std::find(shortest, end, 'e');
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  char digits[24];
+  const std::size_t digitCount =
+      static_cast<std::size_t>(std::remove_copy(shortest, e, digits, '.') - digits);
+
+  // The value times 10^decimals as a whole number: the digits down to the last decimal, rounded
+  // half away from zero on the next one.
+  std::array<char, kMaxScaledDigits> scaled;
+  const long kept = static_cast<long>(exponent) + decimals + 1;
+  std::size_t size = 0;
+  bool roundUp = false;
+  if (kept > 0) {
+    size = static_cast<std::size_t>(kept);
+    const std::size_t copied = std::min(size, digitCount);
+    std::copy_n(digits, copied, scaled.begin() + 1);
+    std::fill(scaled.begin() + 1 + static_cast<std::ptrdiff_t>(copied),
+              scaled.begin() + 1 + static_cast<std::ptrdiff_t>(size), '0');
+    roundUp = size < digitCount && digits[size] >= '5';
+  } else {
+    roundUp = kept == 0 && digits[0] >= '5';
+  }
+  // scaled[0] is kept free for a carry into a new leading digit.
+  char* first = scaled.data() + 1;
+  char* last = first + size;
+  if (roundUp) {
+    char* digit = last;
+    while (digit != first && *(digit - 1) == '9') {
+      *--digit = '0';
+    }
+    if (digit == first) {
+      *--first = '1';
+    } else {
+      ++*(digit - 1);
+    }
+  }
+  const bool isZero = std::all_of(first, last, [](char c) { return c == '0'; });
+
+  const std::size_t width = static_cast<std::size_t>(last - first);
+  const std::size_t fraction = static_cast<std::size_t>(decimals);
+  const std::size_t wholeDigits = width > fraction ? width - fraction : 0;
+  std::u16string text;
+  text.reserve(2 + std::max<std::size_t>(wholeDigits, 1) + separator.size() + fraction);
+  if (value < 0 && !isZero) {
+    text += u'-';
+  }
+  if (wholeDigits == 0) {
+    text += u'0';
+  } else {
+    text.append(first, first + wholeDigits);
+  }
+  if (fraction > 0) {
+    text += separator;
+    text.append(fraction - (width - wholeDigits), u'0');
+    text.append(first + wholeDigits, last);
+  }
+  return text;
+}
+
+}  // namespace zendaro

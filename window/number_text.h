@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zendaro {
+
+// Reads the longest leading number of the text: an optional sign, digits with at most one point,
+// then an optional exponent of e or E, an optional sign and at least one digit. The rest of the
+// text is ignored; a leading part with no digit reads as 0. The point is the only decimal mark,
+// whatever the locale. A value past the range of a double reads as an infinity, one too small
+// to tell from zero as zero.
+double LeadingNumber(std::u16string_view text);
+
+// The value with exactly `decimals` decimals after `separator` and at least one digit before it,
+// no grouping. Halfway values round away from zero, judged on the shortest decimal text that
+// reads back as the same double; a value that rounds to zero has no sign. The value must be
+// finite.
+std::u16string FormatFixed(double value, int decimals, std::u16string_view separator);
+
+}  // namespace zendaro
