@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+namespace zendaro {
+
+// What a user saw in one modal message box.
+struct SeenMessageBox {
+  QString text;
+  QString title;
+  QMessageBox::Icon icon;
+  QStringList buttons;
+  bool buttonsHaveIcons;
+  bool applicationOrWindowModal;
+};
+
+// While it lives, answers every modal message box that opens by clicking its first button with
+// the mouse, after noting what it showed. A box the test did not expect therefore never hangs it.
+class MessageBoxAnswerer {
+ public:
+  MessageBoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+    timer_.start(5);
+  }
+
+  std::vector<SeenMessageBox> seen;
+
+ private:
+  void AnswerOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+      return;
+    }
+    SeenMessageBox entry{box->text(), box->windowTitle(),
+                         box->icon(), {},
+                         false,       box->windowModality() != Qt::NonModal};
+    const QList<QAbstractButton*> buttons = box->buttons();
+    for (QAbstractButton* button : buttons) {
+      entry.buttons << button->text();
+      entry.buttonsHaveIcons |= !button->icon().isNull();
+    }
+    seen.push_back(entry);
+    if (!buttons.isEmpty()) {
+      QTest::mouseClick(buttons.first(), Qt::LeftButton);
+    }
+  }
+
+  QTimer timer_;
+};
+
+}  // namespace zendaro

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <ostream>
+
+// Lets failures show Qt values as text rather than bytes.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QColor& colour, std::ostream* os) {
+  *os << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}

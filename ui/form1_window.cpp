@@ -1,0 +1,194 @@
+#include "form1_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QRadioButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "line_widget.h"
+#include "look.h"
+#include "qt_text.h"
+#include "titles.h"
+#include "wrapping_push_button.h"
+
+namespace zendaro {
+
+namespace {
+
+QRect Geometry(const WidgetRow& row) {
+  return QRect(Px(row.left), Px(row.top), Px(row.width), Px(row.height));
+}
+
+void FillBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// Tab enters the option group at its selected button: only that one takes focus from the
+// keyboard; the arrow keys still move between them.
+void FollowSelectionWithTabFocus(QRadioButton* option) {
+  option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  QObject::connect(option, &QRadioButton::toggled, option, [option](bool checked) {
+    option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  });
+}
+
+Qt::Alignment Alignment(Look look) {
+  return (look == Look::RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(form) {
+  setWindowTitle(ApplicationTitle());
+  setFont(ControlFont());
+  resize(Px(kClientWidth), Px(kClientHeight));
+
+  QWidget* rectangle = nullptr;
+  for (const WidgetRow& row : WidgetRows()) {
+    QWidget* widget = Create(row);
+    widget->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+    widget->setGeometry(Geometry(row));
+    if (row.control) {
+      Bound(*row.control) = widget;
+      Connect(*row.control, widget);
+    }
+    if (row.kind == WidgetKind::Rectangle) {
+      rectangle = widget;
+    }
+  }
+  for (const LineRow& row : LineRows()) {
+    auto* line = new LineWidget(QLine(Px(row.x1), Px(row.y1), Px(row.x2), Px(row.y2)),
+                                row.strokePixels, this);
+    line->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+    line->lower();
+    if (row.control) {
+      Bound(*row.control) = line;
+    }
+  }
+  // The diagram's rectangle lies under everything, its diagonal just above it.
+  rectangle->lower();
+
+  SetTabOrder();
+  Bound(Control::Text1)->setFocus();
+  model_.SetObserver(this);
+}
+
+Form1Window::~Form1Window() {
+  model_.SetObserver(nullptr);
+}
+
+QWidget* Form1Window::Create(const WidgetRow& row) {
+  const QString text = ToQString(row.text);
+  switch (row.kind) {
+    case WidgetKind::PushButton: {
+      auto* button = new WrappingPushButton(text, this);
+      // Enter and Escape must not click it.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      QPalette palette = button->palette();
+      palette.setColor(QPalette::Button, kLightBlue);
+      button->setPalette(palette);
+      return button;
+    }
+    case WidgetKind::OptionButton: {
+      auto* option = new QRadioButton(text, this);
+      option->setChecked(model_.Value(*row.control));
+      FollowSelectionWithTabFocus(option);
+      return option;
+    }
+    case WidgetKind::TextBox: {
+      auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), this);
+      edit->setAlignment(Alignment(row.look));
+      return edit;
+    }
+    case WidgetKind::Label: {
+      auto* label = new QLabel(text, this);
+      label->setAlignment(Alignment(row.look));
+      if (row.look == Look::LightBlue) {
+        FillBackground(label, kLightBlue);
+      }
+      return label;
+    }
+    case WidgetKind::ResultBox: {
+      auto* box = new QLabel(ToQString(model_.Caption(*row.control)), this);
+      box->setAlignment(Alignment(row.look));
+      box->setFrameStyle(QFrame::Box | QFrame::Plain);
+      box->setLineWidth(1);
+      FillBackground(box, ResultBackground(box->palette()));
+      return box;
+    }
+    case WidgetKind::Rectangle: {
+      auto* shape = new QFrame(this);
+      shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+      shape->setLineWidth(1);
+      FillBackground(shape, kLightBlue);
+      return shape;
+    }
+  }
+  return nullptr;
+}
+
+void Form1Window::Connect(Control control, QWidget* widget) {
+  switch (KindOf(control)) {
+    case ControlKind::TextBox:
+      // Typing, pasting, input methods and accessibility clients all end in textChanged.
+      connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
+              [this, control](const QString& text) { model_.SetText(control, ToU16String(text)); });
+      break;
+    case ControlKind::OptionButton:
+      // Only a change of selection, by mouse or keyboard, runs a handler: a click on the button
+      // already selected should not wipe the results.
+      connect(static_cast<QRadioButton*>(widget), &QRadioButton::toggled, this,
+              [this, control](bool checked) {
+                if (!checked) {
+                  return;
+                }
+                model_.Select(control);
+                if (control == Control::Option1) {
+                  form_.Option1_Click();
+                } else {
+                  form_.Option3_Click();
+                }
+              });
+      break;
+    case ControlKind::PushButton:
+      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+              [this] { form_.Command1_Click(); });
+      break;
+    case ControlKind::Label:
+    case ControlKind::ResultBox:
+    case ControlKind::Line:
+      break;
+  }
+}
+
+void Form1Window::SetTabOrder() {
+  std::vector<std::pair<int, QWidget*>> chain;
+  for (const WidgetRow& row : WidgetRows()) {
+    QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.name.data(), row.name.size()));
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      chain.emplace_back(row.tabIndex, widget);
+    }
+  }
+  std::sort(chain.begin(), chain.end());
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    setTabOrder(chain[i - 1].second, chain[i].second);
+  }
+}
+
+void Form1Window::CaptionSet(Control resultBox, const std::u16string& caption) {
+  static_cast<QLabel*>(Bound(resultBox))->setText(ToQString(caption));
+}
+
+void Form1Window::VisibleSet(Control control, bool visible) {
+  Bound(control)->setVisible(visible);
+}
+
+}  // namespace zendaro

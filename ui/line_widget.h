@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLine>
+#include <QWidget>
+
+namespace zendaro {
+
+// A straight black line between two points of its parent, like a stroke on a drawing: it takes
+// no input and no focus, and paints nothing but the line.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(QLine line, int strokePixels, QWidget* parent);
+
+  // The end points, in the parent's coordinates.
+  QLine Line() const { return line_.translated(pos()); }
+  int StrokePixels() const { return strokePixels_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLine line_;  // in the widget's own coordinates
+  int strokePixels_;
+};
+
+}  // namespace zendaro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace zendaro {
+
+// The font of every control that shows text. "MS Sans Serif" where the system has it; Carlito
+// otherwise, whose metrics let every caption fit its box.
+QFont ControlFont();
+
+// The light blue of the diagram, of its letter c and of the compute button.
+inline constexpr QColor kLightBlue(192, 192, 255);
+
+// The result boxes' background: the colour of text on an active title bar, white in the
+// standard schemes. Qt's nearest role is the text drawn over a highlight.
+inline QColor ResultBackground(const QPalette& palette) {
+  return palette.color(QPalette::Active, QPalette::HighlightedText);
+}
+
+}  // namespace zendaro

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace zendaro {
+
+// The program's name as the user sees it: the window's caption and every message box's title.
+inline QString ApplicationTitle() {
+  return QStringLiteral("Dimensioni zendaro");
+}
+
+}  // namespace zendaro
