@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   fonts-crosextra-carlito
   libgtest-dev libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

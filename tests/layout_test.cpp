@@ -69,6 +69,11 @@ TEST_F(LayoutTest, DiagramIsStackedRectangleThenDiagonalThenLetter) {
   EXPECT_LT(at("Line1"), at("Label3"));
 }
 
+// The colour at a point given in logical pixels, on a grab at any device pixel ratio.
+QColor ColourAt(const QImage& image, QPoint point) {
+  return image.pixelColor((QPointF(point) * image.devicePixelRatio()).toPoint());
+}
+
 TEST_F(LayoutTest, PixelsShowTheDiagramTheLinesAndTheResultBoxes) {
   const QImage image = program.window.grab().toImage();
   const QColor lightBlue(192, 192, 255);
@@ -100,11 +105,34 @@ TEST_F(LayoutTest, PixelsShowTheDiagramTheLinesAndTheResultBoxes) {
       {"result b's border", {40, 428}, black},
   };
   for (const auto& sample : samples) {
-    EXPECT_EQ(image.pixelColor(sample.point), sample.colour) << sample.what;
+    EXPECT_EQ(ColourAt(image, sample.point), sample.colour) << sample.what;
   }
-  EXPECT_NE(image.pixelColor(626, 200), black) << "the bracket's upright is no wider";
-  const QColor button = image.pixelColor(720, 500);
+  EXPECT_NE(ColourAt(image, {626, 200}), black) << "the bracket's upright is no wider";
+  EXPECT_NE(ColourAt(image, {622, 200}), black) << "the bracket's upright is no wider";
+  const QColor button = ColourAt(image, {720, 500});
   EXPECT_GT(button.blue(), button.red() + 30) << "the compute button is light blue";
+}
+
+TEST_F(LayoutTest, LinesAreCrisp) {
+  // Inside the rectangle, clear of the letter c, there is nothing but the fill and the diagonal:
+  // no shade between them.
+  const QImage image = program.window.grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QRect inside = QRectF(QPointF(33, 41) * ratio, QPointF(399, 239) * ratio).toRect();
+  const QRect letter = QRectF(QPointF(216, 112) * ratio, QSizeF(17, 17) * ratio).toRect();
+  int diagonal = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (letter.contains(x, y)) {
+        continue;
+      }
+      const QColor colour = image.pixelColor(x, y);
+      diagonal += colour == QColor(0, 0, 0);
+      ASSERT_TRUE(colour == QColor(0, 0, 0) || colour == QColor(192, 192, 255))
+          << x << "," << y << " is " << testing::PrintToString(colour);
+    }
+  }
+  EXPECT_GE(diagonal, 350 * ratio * ratio);  // a line all across, one logical pixel thick
 }
 
 TEST_F(LayoutTest, EveryControlUsesTheBoldTwelvePointFont) {

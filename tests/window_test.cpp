@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "icon/monitor_16.xpm"
+#include "icon/monitor_32.xpm"
 #include "message_box_answerer.h"
 #include "window_fixture.h"
 
@@ -233,9 +235,16 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(WindowTest, WindowAndProgramHaveTheMonitorIconInBothSizes) {
+TEST_F(WindowTest, WindowAndProgramShowTheMonitorDrawingAtBothSizes) {
+  const std::pair<int, QImage> drawings[] = {{16, QImage(monitor_16_xpm)},
+                                             {32, QImage(monitor_32_xpm)}};
   for (const QIcon& icon : {program.window.windowIcon(), QApplication::windowIcon()}) {
-    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    for (const auto& [size, drawing] : drawings) {
+      EXPECT_EQ(
+          icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+          drawing.convertToFormat(QImage::Format_ARGB32))
+          << size;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
 #include "line_widget.h"
 #include "look.h"
 #include "qt_text.h"
@@ -76,6 +77,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(
   rectangle->lower();
 
   SetTabOrder();
+  DescribeForAssistiveTechnology(*this);
   Bound(Control::Text1)->setFocus();
   model_.SetObserver(this);
 }

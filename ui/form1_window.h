@@ -15,8 +15,9 @@ namespace zendaro {
 // reaches its widget at once; clicks run the handlers. Widgets carry their table names as
 // object names.
 class Form1Window : public QWidget, private Form1Observer {
- public:
-  Form1Window(Form1Model& model, Form1& form);
+  Q_OBJECT  // its class name is how assistive technology finds its own view of it
+
+      public : Form1Window(Form1Model& model, Form1& form);
   ~Form1Window() override;
 
  private:

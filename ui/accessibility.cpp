@@ -1,0 +1,95 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QList>
+#include <array>
+
+#include "form1_window.h"
+
+namespace zendaro {
+
+namespace {
+
+struct EntryLabel {
+  const char* label;
+  const char* entry;
+};
+constexpr std::array kEntryLabels = {
+    EntryLabel{"Label4", "Text1"},
+    EntryLabel{"Label5", "Text2"},
+    EntryLabel{"Label6", "Text3"},
+};
+
+struct ResultMeaning {
+  const char* resultBox;
+  const char* meaning;
+};
+constexpr std::array kResultMeanings = {
+    ResultMeaning{"Label11", "b [cm]"},
+    ResultMeaning{"Label12", "a [cm]"},
+    ResultMeaning{"Label17", "larghezza pixel [mm]"},
+    ResultMeaning{"Label18", "altezza pixel [mm]"},
+    ResultMeaning{"Label23", "b/a"},
+};
+
+constexpr std::array kDiagram = {"Shape1", "Line1", "Label1", "Label2", "Label3"};
+constexpr char kDecorative[] = "zendaroDecorative";
+
+// The window as assistive technology sees it: its controls without the diagram.
+class WindowWithoutDiagram : public QAccessibleWidget {
+ public:
+  explicit WindowWithoutDiagram(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = Children();
+    if (index < 0 || index >= children.size()) {
+      return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(children.at(index));
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == nullptr ? -1 : static_cast<int>(Children().indexOf(child->object()));
+  }
+
+ private:
+  QList<QWidget*> Children() const {
+    QList<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child != nullptr && !child->isWindow() && !child->property(kDecorative).toBool()) {
+        children.append(child);
+      }
+    }
+    return children;
+  }
+};
+
+QAccessibleInterface* MainWindowFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(Form1Window::staticMetaObject.className())) {
+    return nullptr;
+  }
+  return new WindowWithoutDiagram(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
+void DescribeForAssistiveTechnology(Form1Window& window) {
+  for (const EntryLabel& pair : kEntryLabels) {
+    window.findChild<QLabel*>(pair.label)->setBuddy(window.findChild<QWidget*>(pair.entry));
+  }
+  for (const ResultMeaning& result : kResultMeanings) {
+    window.findChild<QWidget*>(result.resultBox)->setAccessibleDescription(result.meaning);
+  }
+  for (const char* name : kDiagram) {
+    window.findChild<QWidget*>(name)->setProperty(kDecorative, true);
+  }
+  static const bool installed = (QAccessible::installFactory(MainWindowFactory), true);
+  (void)installed;
+}
+
+}  // namespace zendaro
