@@ -76,13 +76,27 @@ TEST_F(AccessibilityTest, ResultsReadTheirMeaningWithTheirValue) {
   }
 }
 
-TEST_F(AccessibilityTest, TheDiagramIsNotReadOut) {
+TEST_F(AccessibilityTest, TheDrawingIsNotReadOut) {
   std::map<QString, Spoken> spoken = Walk();
-  for (const char* name : {"Shape1", "Line1", "Label1", "Label2", "Label3"}) {
+  for (const char* name :
+       {"Shape1", "Line1", "Line2", "Line3", "Line4", "Label1", "Label2", "Label3"}) {
     EXPECT_EQ(spoken.count(name), 0u) << name;
   }
-  EXPECT_EQ(spoken.count("Label9"), 1u);  // its title is text like any other
-  EXPECT_EQ(spoken.size(), 32u - 4u + 3u);
+  EXPECT_EQ(spoken.count("Label9"), 1u);  // the diagram's title is text like any other
+  EXPECT_EQ(spoken.size(), 28u);
+}
+
+TEST_F(AccessibilityTest, ControlsAreReadRowByRowFromTheTop) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&program.window);
+  QStringList order;
+  for (int i = 0; i < window->childCount(); ++i) {
+    order << window->child(i)->object()->objectName();
+  }
+  const QStringList resultRow = {"Label13", "Label11", "Label15", "Label21", "Label17"};
+  EXPECT_EQ(order.mid(order.indexOf("Label13"), resultRow.size()), resultRow);
+  EXPECT_EQ(order.first(), "Label8");  // "Dati:", the highest
+  EXPECT_LT(order.indexOf("Label4"), order.indexOf("Text1"));
+  EXPECT_LT(order.indexOf("Text1"), order.indexOf("Label7"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QList>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "form1_window.h"
 
@@ -34,10 +36,13 @@ constexpr std::array kResultMeanings = {
     ResultMeaning{"Label23", "b/a"},
 };
 
-constexpr std::array kDiagram = {"Shape1", "Line1", "Label1", "Label2", "Label3"};
+// The diagram and the bracket: drawing, not text.
+constexpr std::array kDecoration = {"Shape1", "Line1",  "Line2",  "Line3",
+                                    "Line4",  "Label1", "Label2", "Label3"};
 constexpr char kDecorative[] = "zendaroDecorative";
 
-// The window as assistive technology sees it: its controls without the diagram.
+// The window as assistive technology sees it: its controls without the drawing, in reading
+// order, row by row from the top.
 class WindowWithoutDiagram : public QAccessibleWidget {
  public:
   explicit WindowWithoutDiagram(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -65,6 +70,9 @@ class WindowWithoutDiagram : public QAccessibleWidget {
         children.append(child);
       }
     }
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+      return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
     return children;
   }
 };
@@ -85,7 +93,7 @@ void DescribeForAssistiveTechnology(Form1Window& window) {
   for (const ResultMeaning& result : kResultMeanings) {
     window.findChild<QWidget*>(result.resultBox)->setAccessibleDescription(result.meaning);
   }
-  for (const char* name : kDiagram) {
+  for (const char* name : kDecoration) {
     window.findChild<QWidget*>(name)->setProperty(kDecorative, true);
   }
   static const bool installed = (QAccessible::installFactory(MainWindowFactory), true);

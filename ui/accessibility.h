@@ -5,8 +5,8 @@ namespace zendaro {
 class Form1Window;
 
 // Makes the window read well to a screen reader: each entry named by the label beside it, each
-// result described by what it means (its value stays its name), and the diagram, which only
-// illustrates the letters a, b and c, left out of what is read.
+// result described by what it means (its value stays its name), the controls read row by row,
+// and the drawing (the diagram that illustrates a, b and c, the bracket) left out.
 void DescribeForAssistiveTechnology(Form1Window& window);
 
 }  // namespace zendaro
