@@ -114,6 +114,30 @@ TEST_F(WindowTest, TypedAndPastedTextsReachTheHandlers) {
   EXPECT_EQ(program.model.Text(Control::Text1), u"10");
 }
 
+TEST_F(WindowTest, AMebibytePasteReachesTheModelWhole) {
+  QString digits(1 << 20, '3');
+  digits[1] = '.';
+  QApplication::clipboard()->setText(digits);
+  QLineEdit* diagonal = Find<QLineEdit>("Text1");
+  diagonal->setFocus();
+  QTest::keyClick(diagonal, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(diagonal, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(program.model.Text(Control::Text1).size(), std::size_t{1} << 20);
+  Click("Command1");
+  EXPECT_EQ(Results()[0], "7,38");  // 3.333... inches
+
+  digits[digits.size() - 1] = ',';
+  QApplication::clipboard()->setText(digits);
+  QTest::keyClick(diagonal, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(diagonal, Qt::Key_V, Qt::ControlModifier);
+  MessageBoxAnswerer answerer;
+  Click("Command1");
+  ASSERT_EQ(answerer.seen.size(), 1u);
+  EXPECT_TRUE(
+      answerer.seen.front().text.startsWith("Errore di inserimento dati per la dimensione"));
+  EXPECT_EQ(Results()[0], "7,38");
+}
+
 TEST_F(WindowTest, ModeButtonsByMouseRunTheirHandlerOnlyWhenTheSelectionChanges) {
   Click("Command1");
   Click("Option3");  // already selected: the results stay

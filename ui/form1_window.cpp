@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRadioButton>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,8 @@ QWidget* Form1Window::Create(const WidgetRow& row) {
     case WidgetKind::TextBox: {
       auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), this);
       edit->setAlignment(Alignment(row.look));
+      // No limit of our own: Qt's default would cut a long paste short without a word.
+      edit->setMaxLength(std::numeric_limits<int>::max());
       return edit;
     }
     case WidgetKind::Label: {
