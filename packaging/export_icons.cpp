@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s ICON16.png ICON32.png\n", argv[0]);
     return 2;
   }
-  if (!QImage(monitor_16_xpm).save(argv[1], "PNG") || !QImage(monitor_32_xpm).save(argv[2], "PNG")) {
+  if (!QImage(monitor_16_xpm).save(argv[1], "PNG") ||
+      !QImage(monitor_32_xpm).save(argv[2], "PNG")) {
     std::fprintf(stderr, "%s: could not write the icons\n", argv[0]);
     return 1;
   }

@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "form1_model.h"
+#include "model_snapshot.h"
 #include "module1.h"
 #include "recording_message_box.h"
 #include "recording_observer.h"
@@ -36,14 +37,6 @@ enum class Mode { Pixels, Widescreen };
 
 // The five result boxes in the order Label11, Label12, Label17, Label18, Label23.
 using Results = std::array<std::u16string, 5>;
-
-// Everything a click may change, to compare before and after.
-struct Snapshot {
-  std::vector<std::u16string> captions;
-  std::vector<bool> visible;
-  std::array<double, 6> numbers;
-  bool operator==(const Snapshot&) const = default;
-};
 
 // A click that must stop with exactly one message and change nothing the window or the results
 // show.
@@ -90,18 +83,7 @@ class Form1Test : public testing::Test {
     return std::none_of(group.begin(), group.end(), [&](Control c) { return model.Visible(c); });
   }
 
-  Snapshot Take() const {
-    Snapshot snapshot;
-    for (Control resultBox : kResultBoxes) {
-      snapshot.captions.push_back(model.Caption(resultBox));
-    }
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-      snapshot.visible.push_back(model.Visible(static_cast<Control>(i)));
-    }
-    snapshot.numbers = {module.RatioBA,    module.SideB,   module.SideA,
-                        module.DiagonalCm, module.PixelsH, module.PixelsV};
-    return snapshot;
-  }
+  Snapshot Take() const { return TakeSnapshot(model, module); }
 
   // After a good click in the case's mode, the case's click must show its one message and change
   // nothing that the window or the shared state's figures show.
