@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   fonts-crosextra-carlito
   libgtest-dev libbenchmark-dev
+  xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev
   clang libclang-rt-14-dev clang-format git
   desktop-file-utils appstream dpkg-dev file
 )
