@@ -61,7 +61,9 @@ struct Options {
   std::vector<Command> commands;
 };
 
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }  // windows vanish as programs end
+int IgnoreXErrors(Display*, XErrorEvent*) {
+  return 0;
+}  // windows vanish as programs end
 
 class Timer {
  public:
@@ -102,8 +104,7 @@ class Timer {
         XSelectInput(display_, event.xcreatewindow.window, ExposureMask | StructureNotifyMask);
         XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
       } else if (event.type == MapNotify && window == None &&
-                 event.xmap.event == DefaultRootWindow(display_) &&
-                 !event.xmap.override_redirect) {
+                 event.xmap.event == DefaultRootWindow(display_) && !event.xmap.override_redirect) {
         window = event.xmap.window;
         launch.mapped = MillisecondsSince(start);
       } else if (event.type == Expose && event.xexpose.window == window && launch.exposed == 0) {
@@ -278,8 +279,8 @@ int main(int argc, char* argv[]) {
       rss.push_back(l.peakMiB);
       click.push_back(l.click);
     }
-    summaries.push_back({Summarise(mapped), Summarise(exposed), Summarise(painted),
-                         Summarise(rss), Summarise(click)});
+    summaries.push_back({Summarise(mapped), Summarise(exposed), Summarise(painted), Summarise(rss),
+                         Summarise(click)});
     std::printf("| %-10s |", options->commands[c].label.c_str());
     for (std::size_t f = 0; f < 4; ++f) {
       const Summary& s = summaries[c][f];
@@ -296,7 +297,8 @@ int main(int argc, char* argv[]) {
     std::printf("\n");
   }
   if (summaries.size() > 1) {
-    std::printf("\nratio of medians, %s over each other command\n", options->commands[0].label.c_str());
+    std::printf("\nratio of medians, %s over each other command\n",
+                options->commands[0].label.c_str());
     for (std::size_t c = 1; c < summaries.size(); ++c) {
       std::printf("| %-10s |", options->commands[c].label.c_str());
       for (std::size_t f = 0; f < 4; ++f) {

@@ -5,10 +5,13 @@ namespace zendaro {
 namespace {
 
 // Digits are judged by code unit alone, so digits of other scripts fall outside the alphabet.
-// No branches, so that a long entry is checked at the speed of memory.
-bool InNumberAlphabet(char16_t c) {
+// Written as ranges and masks without branches, so that the compiler can check a long entry
+// many code units at a time.
+unsigned InNumberAlphabet(char16_t c) {
   const bool digit = static_cast<char16_t>(c - u'0') <= 9;
-  return digit | (c == u'e') | (c == u'.') | (c == u'E') | (c == u'-') | (c == u'+');
+  const bool signOrPoint = static_cast<char16_t>(c - u'+') <= 3 && c != u',';  // + - .
+  const bool exponent = static_cast<char16_t>(c | 0x20) == u'e';               // e E
+  return static_cast<unsigned>(digit | signOrPoint | exponent);
 }
 
 }  // namespace
@@ -20,11 +23,11 @@ void Module1::ValidateEntry(const std::u16string& entry) {
     return;
   }
   // The alphabet alone decides; the shape of the number is left to the conversion.
-  bool accepted = true;
+  unsigned accepted = 1;
   for (char16_t c : entry) {
     accepted &= InNumberAlphabet(c);
   }
-  if (!accepted) {
+  if (accepted == 0) {
     RejectEntry(MsgInvalid);
   }
 }

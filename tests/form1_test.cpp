@@ -386,8 +386,7 @@ TEST_F(Form1Test, ComputesAtTheEdgesOfTheRangeThatStillFit) {
 }
 
 TEST_F(Form1Test, ChecksAMebibyteEntryInFull) {
-  std::u16string diagonal = u"1" + std::u16string(1 << 20, u'0');
-  diagonal.insert(2, u".");  // 10.000...
+  std::u16string diagonal = u"10." + std::u16string(1 << 20, u'0');
   Enter(diagonal, u"1366", u"768");
   form.Command1_Click();
   EXPECT_TRUE(box.shown.empty());

@@ -62,9 +62,11 @@ TEST_F(ValidateEntryTest, RejectsAnyCharacterOutsideTheAlphabetWithOneMessage) {
 }
 
 TEST_F(ValidateEntryTest, RejectsCodeUnitsJustOutsideTheDigits) {
-  // '/' sits just below '0' and ':' just above '9'; a NUL is no terminator here.
+  // Neighbours of the digits, of the signs and of the letter e; a NUL is no terminator here.
   for (const std::u16string& entry :
-       {std::u16string(u"/"), std::u16string(u":"), std::u16string{u'1', u'\0', u'2'}}) {
+       {std::u16string(u"/"), std::u16string(u":"), std::u16string(u"*"), std::u16string(u","),
+        std::u16string(u"d"), std::u16string(u"f"), std::u16string(u"D"), std::u16string(u"F"),
+        std::u16string(u"\uFF45"), std::u16string(u"\u0165"), std::u16string{u'1', u'\0', u'2'}}) {
     EXPECT_EQ(Check(entry), std::vector<std::u16string>{u"invalid"});
   }
 }

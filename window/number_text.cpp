@@ -163,23 +163,22 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
   }
   const bool isZero = std::all_of(first, last, [](char c) { return c == '0'; });
 
+  // Sign, whole digits (at least one), separator, and the decimals padded with leading zeros.
   const std::size_t width = static_cast<std::size_t>(last - first);
   const std::size_t fraction = static_cast<std::size_t>(decimals);
   const std::size_t wholeDigits = width > fraction ? width - fraction : 0;
-  std::u16string text;
-  text.reserve(2 + std::max<std::size_t>(wholeDigits, 1) + separator.size() + fraction);
-  if (value < 0 && !isZero) {
-    text += u'-';
+  const std::size_t padding = fraction - (width - wholeDigits);
+  const bool negative = value < 0 && !isZero;
+  const std::size_t fractionPart = fraction > 0 ? separator.size() + fraction : 0;
+  std::u16string text(negative + std::max<std::size_t>(wholeDigits, 1) + fractionPart, u'0');
+  char16_t* out = text.data();
+  if (negative) {
+    *out++ = u'-';
   }
-  if (wholeDigits == 0) {
-    text += u'0';
-  } else {
-    text.append(first, first + wholeDigits);
-  }
+  out = wholeDigits == 0 ? out + 1 : std::copy(first, first + wholeDigits, out);
   if (fraction > 0) {
-    text += separator;
-    text.append(fraction - (width - wholeDigits), u'0');
-    text.append(first + wholeDigits, last);
+    out = std::copy(separator.begin(), separator.end(), out) + padding;
+    std::copy(first + wholeDigits, last, out);
   }
   return text;
 }
