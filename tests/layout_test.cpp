@@ -19,15 +19,11 @@
 namespace zendaro {
 namespace {
 
-QString Name(std::string_view name) {
-  return QString::fromLatin1(name.data(), name.size());
-}
-
 class LayoutTest : public WindowFixture {
  protected:
   template <typename T = QWidget>
   T* Find(std::string_view name) {
-    return WindowFixture::Find<T>(Name(name));
+    return WindowFixture::Find<T>(FromAscii(name));
   }
 };
 

@@ -53,10 +53,14 @@ Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(
   resize(Px(kClientWidth), Px(kClientHeight));
 
   QWidget* rectangle = nullptr;
+  std::vector<std::pair<int, QWidget*>> tabChain;
   for (const WidgetRow& row : WidgetRows()) {
     QWidget* widget = Create(row);
-    widget->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+    widget->setObjectName(FromAscii(row.name));
     widget->setGeometry(Geometry(row));
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      tabChain.emplace_back(row.tabIndex, widget);
+    }
     if (row.control) {
       Bound(*row.control) = widget;
       Connect(*row.control, widget);
@@ -68,7 +72,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(
   for (const LineRow& row : LineRows()) {
     auto* line = new LineWidget(QLine(Px(row.x1), Px(row.y1), Px(row.x2), Px(row.y2)),
                                 row.strokePixels, this);
-    line->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+    line->setObjectName(FromAscii(row.name));
     line->lower();
     if (row.control) {
       Bound(*row.control) = line;
@@ -77,7 +81,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(
   // The diagram's rectangle lies under everything, its diagonal just above it.
   rectangle->lower();
 
-  SetTabOrder();
+  SetTabOrder(std::move(tabChain));
   DescribeForAssistiveTechnology(*this);
   Bound(Control::Text1)->setFocus();
   model_.SetObserver(this);
@@ -174,14 +178,7 @@ void Form1Window::Connect(Control control, QWidget* widget) {
   }
 }
 
-void Form1Window::SetTabOrder() {
-  std::vector<std::pair<int, QWidget*>> chain;
-  for (const WidgetRow& row : WidgetRows()) {
-    QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.name.data(), row.name.size()));
-    if (widget->focusPolicy() != Qt::NoFocus) {
-      chain.emplace_back(row.tabIndex, widget);
-    }
-  }
+void Form1Window::SetTabOrder(std::vector<std::pair<int, QWidget*>> chain) {
   std::sort(chain.begin(), chain.end());
   for (std::size_t i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1].second, chain[i].second);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "control.h"
 #include "form1.h"
@@ -26,7 +28,8 @@ class Form1Window : public QWidget, private Form1Observer {
 
   QWidget* Create(const WidgetRow& row);
   void Connect(Control control, QWidget* widget);
-  void SetTabOrder();
+  // Chains the focus through the widgets in the order of their tab indexes.
+  void SetTabOrder(std::vector<std::pair<int, QWidget*>> chain);
 
   QWidget*& Bound(Control control) { return bound_[static_cast<std::size_t>(control)]; }
 

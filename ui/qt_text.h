@@ -12,6 +12,11 @@ inline QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Names from the layout tables, which are plain ASCII.
+inline QString FromAscii(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline std::u16string ToU16String(QStringView text) {
   return std::u16string(text.utf16(), static_cast<std::size_t>(text.size()));
 }
