@@ -118,38 +118,39 @@ double LeadingNumber(std::u16string_view text) {
 std::u16string FormatFixed(double value, int decimals, std::u16string_view separator) {
   assert(std::isfinite(value) && decimals >= 0 && decimals <= kMaxDecimals);
 
-  // The shortest digits that read back as the value, as d[.ddd]e±x.
+  // The shortest digits that read back as the value, from d[.ddd]e±x, after a spare place for a
+  // carry into a new leading digit.
   char buffer[32];
-  const char* const shortest = buffer;
   const char* const end =
       std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific)
           .ptr;
-  const char* const e = std::find(shortest, end, 'e');
+  std::array<char, kMaxScaledDigits> digits;
+  std::size_t digitCount = 0;
+  const char* e = buffer;
+  for (; *e != 'e'; ++e) {
+    if (*e != '.') {
+      digits[1 + digitCount++] = *e;
+    }
+  }
   int exponent = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-  char digits[24];
-  const std::size_t digitCount =
-      static_cast<std::size_t>(std::remove_copy(shortest, e, digits, '.') - digits);
 
   // The value times 10^decimals as a whole number: the digits down to the last decimal, rounded
   // half away from zero on the next one.
-  std::array<char, kMaxScaledDigits> scaled;
   const long kept = static_cast<long>(exponent) + decimals + 1;
-  std::size_t size = 0;
+  const std::size_t size = kept > 0 ? static_cast<std::size_t>(kept) : 0;
   bool roundUp = false;
   if (kept > 0) {
-    size = static_cast<std::size_t>(kept);
-    const std::size_t copied = std::min(size, digitCount);
-    std::copy_n(digits, copied, scaled.begin() + 1);
-    std::fill(scaled.begin() + 1 + static_cast<std::ptrdiff_t>(copied),
-              scaled.begin() + 1 + static_cast<std::ptrdiff_t>(size), '0');
-    roundUp = size < digitCount && digits[size] >= '5';
+    roundUp = size < digitCount && digits[1 + size] >= '5';
+    if (size > digitCount) {
+      std::fill(digits.begin() + 1 + static_cast<std::ptrdiff_t>(digitCount),
+                digits.begin() + 1 + static_cast<std::ptrdiff_t>(size), '0');
+    }
   } else {
-    roundUp = kept == 0 && digits[0] >= '5';
+    roundUp = kept == 0 && digits[1] >= '5';
   }
-  // scaled[0] is kept free for a carry into a new leading digit.
-  char* first = scaled.data() + 1;
-  char* last = first + size;
+  char* first = digits.data() + 1;
+  char* const last = first + size;
   if (roundUp) {
     char* digit = last;
     while (digit != first && *(digit - 1) == '9') {
@@ -161,7 +162,8 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
       ++*(digit - 1);
     }
   }
-  const bool isZero = std::all_of(first, last, [](char c) { return c == '0'; });
+  // A non-zero value's digits start with a non-zero one; only rounding away can leave nothing.
+  const bool isZero = value == 0 || (size == 0 && !roundUp);
 
   // Sign, whole digits (at least one), separator, and the decimals padded with leading zeros.
   const std::size_t width = static_cast<std::size_t>(last - first);
