@@ -9,8 +9,8 @@ namespace {
 // many code units at a time.
 unsigned InNumberAlphabet(char16_t c) {
   const bool digit = static_cast<char16_t>(c - u'0') <= 9;
-  const bool signOrPoint = static_cast<char16_t>(c - u'+') <= 3 && c != u',';  // + - .
-  const bool exponent = static_cast<char16_t>(c | 0x20) == u'e';               // e E
+  const bool signOrPoint = (static_cast<char16_t>(c - u'+') <= 3) & (c != u',');  // + - .
+  const bool exponent = static_cast<char16_t>(c | 0x20) == u'e';                  // e E
   return static_cast<unsigned>(digit | signOrPoint | exponent);
 }
 
