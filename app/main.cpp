@@ -3,7 +3,11 @@
 #include "program.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  // The program takes nothing from its command line; Qt is shown only the program's own name,
+  // so no option of Qt's can change how it looks or behaves.
+  (void)argc;
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENDARO_APP_ID));
   zendaro::Program program;
