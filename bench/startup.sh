@@ -11,14 +11,12 @@ fi
 build=${1:-build/release}
 
 runtime=$(mktemp -d)  # Qt wants a private runtime folder
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells which.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
+read -r -t 10 number <&3
+display=:$number
 
 # The compute button's middle, and the first result box, in window coordinates.
 DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$build/bench/launch_timer" "${runs[@]}" \

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -112,6 +113,15 @@ TEST_F(WindowTest, TypedAndPastedTextsReachTheHandlers) {
   // Written by program or assistive technology rather than keys, still the same path.
   Find<QLineEdit>("Text1")->setText("10");
   EXPECT_EQ(program.model.Text(Control::Text1), u"10");
+
+  // Committed by an input method.
+  QLineEdit* pixelsV = Find<QLineEdit>("Text3");
+  pixelsV->setFocus();
+  pixelsV->selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString("1200");
+  QApplication::sendEvent(pixelsV, &commit);
+  EXPECT_EQ(program.model.Text(Control::Text3), u"1200");
 }
 
 TEST_F(WindowTest, AMebibytePasteReachesTheModelWhole) {
