@@ -43,9 +43,9 @@ constexpr char kDecorative[] = "zendaroDecorative";
 
 // The window as assistive technology sees it: its controls without the drawing, in reading
 // order, row by row from the top.
-class WindowWithoutDiagram : public QAccessibleWidget {
+class WindowWithoutDrawing : public QAccessibleWidget {
  public:
-  explicit WindowWithoutDiagram(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  explicit WindowWithoutDrawing(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -81,7 +81,7 @@ QAccessibleInterface* MainWindowFactory(const QString& className, QObject* objec
   if (className != QLatin1String(Form1Window::staticMetaObject.className())) {
     return nullptr;
   }
-  return new WindowWithoutDiagram(static_cast<QWidget*>(object));
+  return new WindowWithoutDrawing(static_cast<QWidget*>(object));
 }
 
 }  // namespace
