@@ -119,7 +119,7 @@ class Timer {
           if (!options.click || &command != &options.commands.front()) {
             done = true;
           } else {
-            Settle(window);
+            Settle();
             Click(window, *options.click);
             clicked = Clock::now();
             waitingForClick = true;
@@ -155,7 +155,7 @@ class Timer {
   }
 
   // Lets the start-up's last paints land, so that only the click's repaint is timed.
-  void Settle(Window window) {
+  void Settle() {
     const Clock::time_point quiet = Clock::now();
     while (MillisecondsSince(quiet) < 300) {
       while (XPending(display_) > 0) {
@@ -164,7 +164,6 @@ class Timer {
       }
       usleep(10000);
     }
-    (void)window;
   }
 
   void Click(Window window, XPoint point) {
