@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev
-  fonts-crosextra-carlito
+  fonts-crosextra-carlito fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev
   clang libclang-rt-14-dev clang-format git

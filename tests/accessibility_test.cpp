@@ -19,20 +19,47 @@ struct Spoken {
 
 class AccessibilityTest : public WindowFixture {
  protected:
-  // The window's accessible children by object name, as a screen reader walks them.
+  QAccessibleInterface* Face() {
+    return QAccessible::queryAccessibleInterface(&program.window.Face());
+  }
+
+  // The face's accessible children by object name, as a screen reader walks them.
   std::map<QString, Spoken> Walk() {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&program.window);
+    QAccessibleInterface* face = Face();
     std::map<QString, Spoken> spoken;
-    for (int i = 0; i < window->childCount(); ++i) {
-      QAccessibleInterface* child = window->child(i);
-      EXPECT_EQ(window->indexOfChild(child), i);
-      EXPECT_EQ(child->parent(), window);
+    for (int i = 0; i < face->childCount(); ++i) {
+      QAccessibleInterface* child = face->child(i);
+      EXPECT_EQ(face->indexOfChild(child), i);
+      EXPECT_EQ(child->parent(), face);
       spoken[child->object()->objectName()] = {child->role(), child->text(QAccessible::Name),
                                                child->text(QAccessible::Description)};
     }
     return spoken;
   }
 };
+
+// A screen reader starts from the window and must come down to its controls through whatever
+// holds them, each step agreeing with the one above.
+TEST_F(AccessibilityTest, TheControlsAreReachedFromTheWindow) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&program.window);
+  ASSERT_EQ(node->role(), QAccessible::Window);
+  QAccessibleInterface* face = Face();
+  for (int depth = 0; node != face && depth < 8; ++depth) {
+    QAccessibleInterface* next = nullptr;
+    for (int i = 0; i < node->childCount() && next == nullptr; ++i) {
+      QAccessibleInterface* child = node->child(i);
+      if (child->object() != nullptr &&
+          (child == face ||
+           static_cast<QWidget*>(child->object())->isAncestorOf(&program.window.Face()))) {
+        EXPECT_EQ(child->parent(), node);
+        next = child;
+      }
+    }
+    ASSERT_NE(next, nullptr) << "lost below " << node->object()->metaObject()->className();
+    node = next;
+  }
+  EXPECT_EQ(node, face);
+}
 
 TEST_F(AccessibilityTest, EntriesAreNamedByTheLabelBesideThem) {
   std::map<QString, Spoken> spoken = Walk();
@@ -87,10 +114,10 @@ TEST_F(AccessibilityTest, TheDrawingIsNotReadOut) {
 }
 
 TEST_F(AccessibilityTest, ControlsAreReadRowByRowFromTheTop) {
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&program.window);
+  QAccessibleInterface* face = Face();
   QStringList order;
-  for (int i = 0; i < window->childCount(); ++i) {
-    order << window->child(i)->object()->objectName();
+  for (int i = 0; i < face->childCount(); ++i) {
+    order << face->child(i)->object()->objectName();
   }
   const QStringList resultRow = {"Label13", "Label11", "Label15", "Label21", "Label17"};
   EXPECT_EQ(order.mid(order.indexOf("Label13"), resultRow.size()), resultRow);

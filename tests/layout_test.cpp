@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "graphical_push_button.h"
 #include "layout.h"
 #include "line_widget.h"
 #include "qt_text.h"
@@ -41,22 +44,34 @@ TEST_F(LayoutTest, EveryControlStandsWhereItsRowPutsIt) {
 }
 
 TEST_F(LayoutTest, EnlargingTheWindowMovesNothing) {
-  std::vector<QRect> before;
-  for (QWidget* child : program.window.findChildren<QWidget*>()) {
-    before.push_back(child->geometry());
-  }
+  const auto controls = [this] {
+    std::vector<QRect> geometries;
+    for (QWidget* child : program.window.Face().findChildren<QWidget*>()) {
+      geometries.push_back(child->geometry());
+    }
+    return geometries;
+  };
+  const std::vector<QRect> before = controls();
   program.window.resize(1400, 900);
   QTest::qWait(0);
-  std::vector<QRect> after;
-  for (QWidget* child : program.window.findChildren<QWidget*>()) {
-    after.push_back(child->geometry());
-  }
+  const std::vector<QRect> after = controls();
   EXPECT_EQ(after, before);
   EXPECT_EQ(program.window.size(), QSize(1400, 900));
 }
 
+TEST_F(LayoutTest, AtFullSizeOrLargerNoScrollBarShows) {
+  auto* scroller = program.window.findChild<QScrollArea*>();
+  for (const QSize size : {QSize(965, 561), QSize(1400, 900)}) {
+    program.window.resize(size);
+    QTest::qWait(0);
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << size.width();
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << size.width();
+    EXPECT_EQ(program.window.Face().mapTo(&program.window, QPoint(0, 0)), QPoint(0, 0));
+  }
+}
+
 TEST_F(LayoutTest, DiagramIsStackedRectangleThenDiagonalThenLetter) {
-  const QObjectList& stack = program.window.children();  // bottom first
+  const QObjectList& stack = program.window.Face().children();  // bottom first
   const auto at = [&](const char* name) {
     return std::find(stack.begin(), stack.end(), program.window.findChild<QWidget*>(name)) -
            stack.begin();
@@ -167,11 +182,8 @@ TEST_F(LayoutTest, EveryCaptionFitsItsBoxAtNinetySixDotsPerInch) {
           option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
       EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << row.name;
       EXPECT_TRUE(room.contains(InkOf(metrics, room, Qt::AlignVCenter, text))) << row.name;
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      QStyleOptionButton style;
-      style.initFrom(button);
-      const QRect room =
-          button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
+    } else if (auto* button = dynamic_cast<GraphicalPushButton*>(widget)) {
+      const QRect room = button->CaptionRect();
       const QRect wrapped = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
       EXPECT_TRUE(room.contains(wrapped)) << row.name;
       EXPECT_LE(wrapped.height(), 2 * metrics.lineSpacing()) << row.name;

@@ -69,7 +69,7 @@ TEST_F(WindowTest, StartsInPixelModeWithTheInitialEntriesAndNoResults) {
   EXPECT_EQ(Find<QLineEdit>("Text3")->text(), "768");
   EXPECT_TRUE(Find<QRadioButton>("Option3")->isChecked());
   EXPECT_FALSE(Find<QRadioButton>("Option1")->isChecked());
-  for (QWidget* child : program.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : program.window.Face().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     EXPECT_TRUE(child->isVisible()) << child->objectName().toStdString();
   }
   EXPECT_EQ(Results(), QStringList(5, QString()));

@@ -8,6 +8,7 @@
 #include <array>
 #include <utility>
 
+#include "form1_face.h"
 #include "form1_window.h"
 
 namespace zendaro {
@@ -41,11 +42,11 @@ constexpr std::array kDecoration = {"Shape1", "Line1",  "Line2",  "Line3",
                                     "Line4",  "Label1", "Label2", "Label3"};
 constexpr char kDecorative[] = "zendaroDecorative";
 
-// The window as assistive technology sees it: its controls without the drawing, in reading
-// order, row by row from the top.
-class WindowWithoutDrawing : public QAccessibleWidget {
+// The window's face as assistive technology sees it: its controls without the drawing, in
+// reading order, row by row from the top.
+class FaceWithoutDrawing : public QAccessibleWidget {
  public:
-  explicit WindowWithoutDrawing(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  explicit FaceWithoutDrawing(QWidget* face) : QAccessibleWidget(face, QAccessible::Pane) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -77,26 +78,30 @@ class WindowWithoutDrawing : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* MainWindowFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(Form1Window::staticMetaObject.className())) {
-    return nullptr;
+// The window is read as a window, whatever holds its face; the face as above.
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String(Form1Window::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
-  return new WindowWithoutDrawing(static_cast<QWidget*>(object));
+  if (className == QLatin1String(Form1Face::staticMetaObject.className())) {
+    return new FaceWithoutDrawing(static_cast<QWidget*>(object));
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-void DescribeForAssistiveTechnology(Form1Window& window) {
+void DescribeForAssistiveTechnology(Form1Face& face) {
   for (const EntryLabel& pair : kEntryLabels) {
-    window.findChild<QLabel*>(pair.label)->setBuddy(window.findChild<QWidget*>(pair.entry));
+    face.findChild<QLabel*>(pair.label)->setBuddy(face.findChild<QWidget*>(pair.entry));
   }
   for (const ResultMeaning& result : kResultMeanings) {
-    window.findChild<QWidget*>(result.resultBox)->setAccessibleDescription(result.meaning);
+    face.findChild<QWidget*>(result.resultBox)->setAccessibleDescription(result.meaning);
   }
   for (const char* name : kDecoration) {
-    window.findChild<QWidget*>(name)->setProperty(kDecorative, true);
+    face.findChild<QWidget*>(name)->setProperty(kDecorative, true);
   }
-  static const bool installed = (QAccessible::installFactory(MainWindowFactory), true);
+  static const bool installed = (QAccessible::installFactory(Factory), true);
   (void)installed;
 }
 

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "accessibility.h"
+#include "caption_fit.h"
+#include "graphical_push_button.h"
+#include "legible_colours.h"
 #include "line_widget.h"
 #include "look.h"
 #include "qt_text.h"
+#include "small_screens.h"
 #include "titles.h"
-#include "wrapping_push_button.h"
 
 namespace zendaro {
 
@@ -23,13 +26,6 @@ namespace {
 
 QRect Geometry(const WidgetRow& row) {
   return QRect(Px(row.left), Px(row.top), Px(row.width), Px(row.height));
-}
-
-void FillBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
 }
 
 // Tab enters the option group at its selected button: only that one takes focus from the
@@ -47,10 +43,11 @@ Qt::Alignment Alignment(Look look) {
 
 }  // namespace
 
-Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(form) {
+Form1Window::Form1Window(Form1Model& model, Form1& form)
+    : model_(model), form_(form), face_(new Form1Face) {
   setWindowTitle(ApplicationTitle());
   setFont(ControlFont());
-  resize(Px(kClientWidth), Px(kClientHeight));
+  ScrollWhenSmaller(*this, face_);
 
   QWidget* rectangle = nullptr;
   std::vector<std::pair<int, QWidget*>> tabChain;
@@ -71,7 +68,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(
   }
   for (const LineRow& row : LineRows()) {
     auto* line = new LineWidget(QLine(Px(row.x1), Px(row.y1), Px(row.x2), Px(row.y2)),
-                                row.strokePixels, this);
+                                row.strokePixels, face_);
     line->setObjectName(FromAscii(row.name));
     line->lower();
     if (row.control) {
@@ -81,8 +78,11 @@ Form1Window::Form1Window(Form1Model& model, Form1& form) : model_(model), form_(
   // The diagram's rectangle lies under everything, its diagonal just above it.
   rectangle->lower();
 
+  ApplyLegibleColours(*face_);
+  FitCaptions(*face_);
+  SizeToScreen(*this, face_->minimumSize());
   SetTabOrder(std::move(tabChain));
-  DescribeForAssistiveTechnology(*this);
+  DescribeForAssistiveTechnology(*face_);
   Bound(Control::Text1)->setFocus();
   model_.SetObserver(this);
 }
@@ -95,49 +95,41 @@ QWidget* Form1Window::Create(const WidgetRow& row) {
   const QString text = ToQString(row.text);
   switch (row.kind) {
     case WidgetKind::PushButton: {
-      auto* button = new WrappingPushButton(text, this);
+      auto* button = new GraphicalPushButton(text, kLightBlue, face_);
       // Enter and Escape must not click it.
       button->setAutoDefault(false);
       button->setDefault(false);
-      QPalette palette = button->palette();
-      palette.setColor(QPalette::Button, kLightBlue);
-      button->setPalette(palette);
       return button;
     }
     case WidgetKind::OptionButton: {
-      auto* option = new QRadioButton(text, this);
+      auto* option = new QRadioButton(text, face_);
       option->setChecked(model_.Value(*row.control));
       FollowSelectionWithTabFocus(option);
       return option;
     }
     case WidgetKind::TextBox: {
-      auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), this);
+      auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), face_);
       edit->setAlignment(Alignment(row.look));
       // No limit of our own: Qt's default would cut a long paste short without a word.
       edit->setMaxLength(std::numeric_limits<int>::max());
       return edit;
     }
     case WidgetKind::Label: {
-      auto* label = new QLabel(text, this);
+      auto* label = new QLabel(text, face_);
       label->setAlignment(Alignment(row.look));
-      if (row.look == Look::LightBlue) {
-        FillBackground(label, kLightBlue);
-      }
       return label;
     }
     case WidgetKind::ResultBox: {
-      auto* box = new QLabel(ToQString(model_.Caption(*row.control)), this);
+      auto* box = new QLabel(ToQString(model_.Caption(*row.control)), face_);
       box->setAlignment(Alignment(row.look));
       box->setFrameStyle(QFrame::Box | QFrame::Plain);
       box->setLineWidth(1);
-      FillBackground(box, ResultBackground(box->palette()));
       return box;
     }
     case WidgetKind::Rectangle: {
-      auto* shape = new QFrame(this);
+      auto* shape = new QFrame(face_);
       shape->setFrameStyle(QFrame::Box | QFrame::Plain);
       shape->setLineWidth(1);
-      FillBackground(shape, kLightBlue);
       return shape;
     }
   }

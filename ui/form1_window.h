@@ -7,20 +7,26 @@
 
 #include "control.h"
 #include "form1.h"
+#include "form1_face.h"
 #include "form1_model.h"
 #include "layout.h"
 
 namespace zendaro {
 
-// The main window: the widgets of the layout tables, bound to the model. What the user types or
-// selects reaches the model before any handler reads it; what a handler sets on the model
-// reaches its widget at once; clicks run the handlers. Widgets carry their table names as
-// object names.
+// The main window: the widgets of the layout tables on its face, bound to the model. What the
+// user types or selects reaches the model before any handler reads it; what a handler sets on
+// the model reaches its widget at once; clicks run the handlers. Widgets carry their table
+// names as object names.
 class Form1Window : public QWidget, private Form1Observer {
-  Q_OBJECT  // its class name is how assistive technology finds its own view of it
+  // Its class name is how assistive technology knows it for the program's window.
+  Q_OBJECT
 
-      public : Form1Window(Form1Model& model, Form1& form);
+ public:
+  Form1Window(Form1Model& model, Form1& form);
   ~Form1Window() override;
+
+  // The area the controls are laid out on, scrolled when the window is smaller than it.
+  Form1Face& Face() { return *face_; }
 
  private:
   void CaptionSet(Control resultBox, const std::u16string& caption) override;
@@ -35,6 +41,7 @@ class Form1Window : public QWidget, private Form1Observer {
 
   Form1Model& model_;
   Form1& form_;
+  Form1Face* face_;
   std::array<QWidget*, kControlCount> bound_{};
 };
 

@@ -48,11 +48,11 @@ constexpr std::array kWidgets = {
 };
 
 constexpr std::array kLines = {
-//  name            x1    y1    x2    y2   stroke control
-  LineRow{"Line1",  480,  600, 6000, 3600, 1, kStatic},
-  LineRow{"Line2", 9360, 2400, 9360, 3720, 3, Control::Line2},
-  LineRow{"Line3", 9360, 2400, 9600, 2400, 3, Control::Line3},
-  LineRow{"Line4", 9360, 3720, 9600, 3720, 3, Control::Line4},
+//  name            x1    y1    x2    y2   stroke ground     control
+  LineRow{"Line1",  480,  600, 6000, 3600, 1,     LightBlue, kStatic},
+  LineRow{"Line2", 9360, 2400, 9360, 3720, 3,     Plain,     Control::Line2},
+  LineRow{"Line3", 9360, 2400, 9600, 2400, 3,     Plain,     Control::Line3},
+  LineRow{"Line4", 9360, 3720, 9600, 3720, 3,     Plain,     Control::Line4},
 };
 // clang-format on
 

@@ -42,6 +42,7 @@ struct LineRow {
   std::string_view name;
   int x1, y1, x2, y2;  // twips
   int strokePixels;
+  Look ground;  // what the line is drawn on, which decides its colour
   std::optional<Control> control;
 };
 

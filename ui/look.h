@@ -19,4 +19,7 @@ inline QColor ResultBackground(const QPalette& palette) {
   return palette.color(QPalette::Active, QPalette::HighlightedText);
 }
 
+// Black on a light background, white on a dark one: whichever contrasts more.
+QColor InkOn(const QColor& background);
+
 }  // namespace zendaro

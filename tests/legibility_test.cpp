@@ -1,0 +1,183 @@
+// Every text and line that carries meaning reads on what it is drawn on, whatever the palette:
+// measured from the pixels of the real window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "graphical_push_button.h"
+#include "line_widget.h"
+#include "program.h"
+#include "qt_printers.h"
+
+namespace zendaro {
+namespace {
+
+double Luminance(QRgb rgb) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// WCAG 2.1 contrast ratio, from 1 to 21.
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text drawn on a plain background: the background is the commonest colour in `area`, the text
+// the colour that stands out most from it, which the core of a bold stroke reaches.
+double TextContrast(const QImage& image, const QRect& area) {
+  QMap<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  const QRgb background =
+      std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  double best = 1;
+  for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it) {
+    best = std::max(best, Contrast(*it, background));
+  }
+  return best;
+}
+
+QRgb At(const QImage& image, QPoint logical) {
+  return image.pixel((QPointF(logical) * image.devicePixelRatio()).toPoint());
+}
+
+QRect Device(const QImage& image, const QRect& logical) {
+  const qreal ratio = image.devicePixelRatio();
+  return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+}
+
+QPalette Palette(QColor window, QColor text, QColor base, QColor highlightedText) {
+  QPalette palette(window, window);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::HighlightedText, highlightedText);
+  return palette;
+}
+
+struct PaletteCase {
+  const char* name;
+  QPalette palette;
+};
+
+std::vector<PaletteCase> Palettes() {
+  QPalette darkNine = QApplication::palette();
+  darkNine.setColor(QPalette::HighlightedText, QColor(0x20, 0x20, 0x30));
+  return {
+      {"Qt's default", QApplication::palette()},
+      {"dark", Palette(QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0), QColor(0x24, 0x24, 0x24),
+                       QColor(0xf0, 0xf0, 0xf0))},
+      {"near black", Palette(QColor(0x22, 0x20, 0x20), QColor(0xff, 0xff, 0xff),
+                             QColor(0x22, 0x20, 0x20), QColor(0xf9, 0xf9, 0xf9))},
+      {"dark system colour 9", darkNine},
+  };
+}
+
+class LegibilityTest : public testing::TestWithParam<bool> {
+ protected:
+  void TearDown() override { QApplication::setPalette(original_); }
+
+  // The window computed in pixel mode under `palette`, given before the window is built or,
+  // with the test's parameter, switched to once it stands.
+  Program& Build(const QPalette& palette) {
+    const bool switched = GetParam();
+    if (!switched) {
+      QApplication::setPalette(palette);
+    }
+    program_ = std::make_unique<Program>(u",");
+    program_->window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&program_->window));
+    if (switched) {
+      QApplication::setPalette(palette);
+    }
+    QTest::mouseClick(program_->window.findChild<QWidget*>("Command1"), Qt::LeftButton);
+    return *program_;
+  }
+
+  QRect Rect(const char* name) { return program_->window.findChild<QWidget*>(name)->geometry(); }
+
+  // Every figure of the window: texts at least 4.5:1 on their own background, outlines and
+  // strokes at least 3:1.
+  void ExpectLegible(const QImage& image, const char* palette) {
+    SCOPED_TRACE(palette);
+    for (const char* box : {"Label11", "Label12", "Label17", "Label18", "Label23"}) {
+      const QRect rect = Rect(box);
+      EXPECT_GE(TextContrast(image, Device(image, rect.adjusted(1, 1, -1, -1))), 4.5) << box;
+      const QPoint frame(rect.left(), rect.center().y());
+      EXPECT_GE(Contrast(At(image, frame), At(image, frame + QPoint(2, 0))), 3) << box;
+    }
+    auto* button = program_->window.findChild<GraphicalPushButton*>("Command1");
+    EXPECT_GE(TextContrast(image, Device(image, button->CaptionRect().translated(button->pos()))),
+              4.5);
+    EXPECT_GE(TextContrast(image, Device(image, Rect("Label3"))), 4.5) << "c";
+    const QRect shape = Rect("Shape1");
+    const QPoint outline(shape.left(), shape.center().y());
+    EXPECT_GE(Contrast(At(image, outline), At(image, outline + QPoint(3, 0))), 3) << "Shape1";
+    const QLine bracket = program_->window.findChild<LineWidget*>("Line2")->Line();
+    const QPoint stroke(bracket.x1(), bracket.center().y());
+    EXPECT_GE(Contrast(At(image, stroke), At(image, stroke - QPoint(8, 0))), 3) << "bracket";
+  }
+
+ private:
+  QPalette original_ = QApplication::palette();
+  std::unique_ptr<Program> program_;
+};
+
+TEST_P(LegibilityTest, EveryFigureReadsOnItsOwnBackground) {
+  for (const PaletteCase& c : Palettes()) {
+    Program& program = Build(c.palette);
+    ExpectLegible(program.window.grab().toImage(), c.name);
+  }
+}
+
+TEST_P(LegibilityTest, TheMessageBoxAndTheWindowBehindItRead) {
+  for (const PaletteCase& c : Palettes()) {
+    Program& program = Build(c.palette);
+    program.window.findChild<QLineEdit*>("Text1")->clear();
+    QImage window;
+    QImage message;
+    QRect messageText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      window = program.window.grab().toImage();
+      message = box->grab().toImage();
+      const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+      messageText = QRect(text->mapTo(box, QPoint(0, 0)), text->size());
+      box->accept();
+    });
+    QTest::mouseClick(program.window.findChild<QWidget*>("Command1"), Qt::LeftButton);
+    ASSERT_FALSE(message.isNull()) << c.name;
+    ExpectLegible(window, c.name);
+    EXPECT_GE(TextContrast(message, Device(message, messageText)), 4.5) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaletteGivenOrSwitched, LegibilityTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "SwitchedWhileRunning" : "GivenAtStart";
+                         });
+
+}  // namespace
+}  // namespace zendaro

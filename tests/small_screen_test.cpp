@@ -1,0 +1,83 @@
+// Run by CTest on screens smaller than the window's layout, where it must still fit and every
+// control must still be reachable.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "layout.h"
+#include "qt_text.h"
+#include "window_fixture.h"
+
+namespace zendaro {
+namespace {
+
+class SmallScreenTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    const QSize layout(Px(kClientWidth), Px(kClientHeight));
+    if (program.window.screen()->availableGeometry().size().expandedTo(layout) ==
+        program.window.screen()->availableGeometry().size()) {
+      GTEST_SKIP() << "wants a screen smaller than the layout";
+    }
+    WindowFixture::SetUp();
+  }
+
+  QScrollArea* Scroller() { return program.window.findChild<QScrollArea*>(); }
+
+  // Whether all of `widget` lies inside what the window shows of its face.
+  bool InView(QWidget* widget) {
+    QWidget* viewport = Scroller()->viewport();
+    const QRect shown(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+    return viewport->rect().contains(shown);
+  }
+};
+
+TEST_F(SmallScreenTest, TheWindowFitsTheScreenAndScrolls) {
+  const QRect available = program.window.screen()->availableGeometry();
+  EXPECT_LE(program.window.frameGeometry().width(), available.width());
+  EXPECT_LE(program.window.frameGeometry().height(), available.height());
+  EXPECT_TRUE(Scroller()->horizontalScrollBar()->isVisible() ||
+              Scroller()->verticalScrollBar()->isVisible());
+}
+
+// With the scroll bars at either end, the layout's corners meet the window's: every control
+// lies somewhere between.
+TEST_F(SmallScreenTest, TheScrollBarsReachTheWholeLayout) {
+  QScrollBar* across = Scroller()->horizontalScrollBar();
+  QScrollBar* down = Scroller()->verticalScrollBar();
+  const QWidget* viewport = Scroller()->viewport();
+  const QWidget& face = program.window.Face();
+  EXPECT_EQ(face.size(), QSize(Px(kClientWidth), Px(kClientHeight)));
+  across->setValue(across->minimum());
+  down->setValue(down->minimum());
+  EXPECT_EQ(face.mapTo(viewport, QPoint(0, 0)), QPoint(0, 0));
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  EXPECT_EQ(face.mapTo(viewport, face.rect().bottomRight()), viewport->rect().bottomRight());
+  for (const WidgetRow& row : WidgetRows()) {
+    EXPECT_TRUE(face.rect().contains(Find(FromAscii(row.name))->geometry())) << row.name;
+  }
+}
+
+TEST_F(SmallScreenTest, TabBringsEachControlIntoViewAndComputeStillWorks) {
+  const QStringList chain = {"Text2", "Text3", "Option3", "Command1", "Text1"};
+  for (int round = 0; round < 2; ++round) {
+    for (const QString& name : chain) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget()->objectName(), name);
+      EXPECT_TRUE(InView(QApplication::focusWidget())) << name.toStdString();
+    }
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Find<QLabel>("Label23")->text(), "1,77865");
+}
+
+}  // namespace
+}  // namespace zendaro

@@ -1,0 +1,89 @@
+#include "caption_fit.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "graphical_push_button.h"
+#include "layout.h"
+#include "qt_text.h"
+
+namespace zendaro {
+
+namespace {
+
+constexpr int kSmallestPointSize = 6;
+constexpr int kButtonCaptionLines = 2;
+
+// Whether one line of `text`, aligned in `box` as a label aligns it, puts all its ink inside.
+bool LineFits(const QFontMetrics& metrics, const QRect& box, Qt::Alignment alignment,
+              const QString& text) {
+  const QRect line = QStyle::alignedRect(
+      Qt::LeftToRight, alignment, QSize(metrics.horizontalAdvance(text), metrics.height()), box);
+  const QRect ink =
+      metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+  return metrics.horizontalAdvance(text) <= box.width() && box.contains(ink);
+}
+
+bool Fits(const QWidget* widget, const QString& caption) {
+  const QFontMetrics metrics(widget->font());
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return metrics.height() + 2 * frame <= edit->height();
+  }
+  if (caption.isEmpty()) {
+    return true;
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    return LineFits(metrics, label->contentsRect(), label->alignment(), caption);
+  }
+  if (const auto* option = qobject_cast<const QRadioButton*>(widget)) {
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect room =
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    return LineFits(metrics, room, Qt::AlignVCenter, caption);
+  }
+  if (const auto* button = dynamic_cast<const GraphicalPushButton*>(widget)) {
+    const QRect room = button->CaptionRect();
+    const QRect wrapped = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    return room.contains(wrapped) &&
+           wrapped.height() <= kButtonCaptionLines * metrics.lineSpacing();
+  }
+  return true;
+}
+
+bool AllFit(const QWidget& face) {
+  for (const WidgetRow& row : WidgetRows()) {
+    const QWidget* widget =
+        face.findChild<QWidget*>(FromAscii(row.name), Qt::FindDirectChildrenOnly);
+    if (!Fits(widget, ToQString(row.text))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsExpectedFamily(const QFont& font) {
+  const QString family = QFontInfo(font).family();
+  return family == QLatin1String("MS Sans Serif") || family == QLatin1String("Carlito");
+}
+
+}  // namespace
+
+void FitCaptions(QWidget& face) {
+  QFont font = face.font();
+  if (IsExpectedFamily(font)) {
+    return;
+  }
+  while (!AllFit(face) && font.pointSize() > kSmallestPointSize) {
+    font.setPointSize(font.pointSize() - 1);
+    face.setFont(font);
+  }
+}
+
+}  // namespace zendaro

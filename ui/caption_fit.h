@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zendaro {
+
+// Where the system has neither "MS Sans Serif" nor the stand-in, its fallback font may be wider:
+// steps the font of `face` down from its size until every caption of the layout fits its
+// control, the same size for all. With the expected font it changes nothing.
+void FitCaptions(QWidget& face);
+
+}  // namespace zendaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace zendaro {
+
+// A push button drawn in the classic graphical style, the same under every Qt style and
+// palette: its own face colour with a raised bevel, sunken while pressed, a heavier frame and a
+// dotted rectangle while it has the keyboard focus, and a black caption that wraps onto more
+// lines when it is wider than the button. The face colour must be light.
+class GraphicalPushButton : public QPushButton {
+ public:
+  GraphicalPushButton(const QString& caption, QColor face, QWidget* parent);
+
+  // Where the caption is drawn, the same with or without the focus so that it never jumps.
+  QRect CaptionRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor face_;
+};
+
+}  // namespace zendaro
