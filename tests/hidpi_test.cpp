@@ -28,6 +28,16 @@ TEST_F(HiDpiTest, WindowIsTwiceAsManyDevicePixelsEachWay) {
   EXPECT_EQ(program.window.size(), QSize(965, 561));
 }
 
+TEST_F(HiDpiTest, TheBracketKeepsItsWholeStroke) {
+  // Three logical pixels are six device pixels, none cut off by the stroke's own widget.
+  const QImage image = program.window.grab().toImage();
+  int dark = 0;
+  for (int x = 2 * 612; x < 2 * 636; ++x) {
+    dark += qGray(image.pixel(x, 2 * 200)) < 128;
+  }
+  EXPECT_EQ(dark, 6);
+}
+
 TEST_F(HiDpiTest, IconKeepsItsPixelsSharp) {
   // Scaled without blending, the icon shows no colour its drawing lacks.
   const QSet<QRgb> drawn = [] {
