@@ -10,12 +10,16 @@ if [ "${1:-}" = "--short" ]; then
 fi
 build=${1:-build/release}
 
-runtime=$(mktemp -d)  # Qt wants a private runtime folder
+runtime=$(mktemp -d)  # Qt wants a private runtime folder, and Xvfb's words go there too
 # Xvfb picks a free display itself and tells which.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>"$runtime/xvfb.log")
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-read -r -t 10 number <&3
+if ! read -r -t 10 number <&3; then
+  echo "$0: Xvfb did not start:" >&2
+  cat "$runtime/xvfb.log" >&2
+  exit 1
+fi
 display=:$number
 
 # The compute button's middle, and the first result box, in window coordinates.

@@ -13,22 +13,28 @@ for file in \
     bin/dimensioni-zendaro \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/16x16/apps/$id.png" \
-    "share/icons/hicolor/32x32/apps/$id.png"; do
+    share/man/man1/dimensioni-zendaro.1 \
+    share/man/it/man1/dimensioni-zendaro.1; do
   if [ ! -s "$prefix/$file" ]; then
     echo "missing: $file"
     status=1
   fi
 done
 [ -x "$prefix/bin/dimensioni-zendaro" ] || { echo "not executable: bin/dimensioni-zendaro"; status=1; }
-for size in 16 32; do
-  actual=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+for icon in 16x16:16 32x32:32 48x48:48 64x64:64 128x128:128 16x16@2:32 32x32@2:64; do
+  folder=${icon%:*} pixels=${icon#*:}
+  actual=$(file -b "$prefix/share/icons/hicolor/$folder/apps/$id.png" 2>&1)
   case "$actual" in
-    "PNG image data, $size x $size,"*) ;;
-    *) echo "icon ${size}x${size} is: $actual"; status=1 ;;
+    "PNG image data, $pixels x $pixels,"*) ;;
+    *) echo "icon $folder is: $actual"; status=1 ;;
   esac
+done
+for page in share/man/man1/dimensioni-zendaro.1 share/man/it/man1/dimensioni-zendaro.1; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$page: $warnings"; status=1; }
 done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$id.metainfo.xml" ||
+  status=1
 exit $status

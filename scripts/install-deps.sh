@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need; skips apt when they
-# are all there already.
+# Installs the Debian 12 packages that building and running need ("run"), or those and what
+# the tests, the Debian package and the benchmarks need too ("test"); skips apt when they are
+# all there already.
+#   scripts/install-deps.sh run|test
 set -euo pipefail
 
-packages=(
+run=(
   cmake g++ make
-  qt6-base-dev
-  fonts-crosextra-carlito fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
-  xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev
-  clang libclang-rt-14-dev clang-format git
-  desktop-file-utils appstream dpkg-dev file
+  qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  fonts-crosextra-carlito
 )
+test=(
+  "${run[@]}"
+  fonts-dejavu-core
+  libgtest-dev libbenchmark-dev
+  xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston
+  clang libclang-rt-14-dev clang-format git
+  desktop-file-utils appstream man-db file
+  build-essential debhelper dpkg-dev lintian
+)
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,7 +34,14 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing Debian packages: ${missing[*]}. Install them as root, then run this again:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZENDARO_BUILD_TESTS=OFF \
   -DZENDARO_BUILD_BENCH=OFF
 cmake --build build/release --parallel "$(nproc)"
