@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/dimensioni-zendaro"
-git -C "$source" ls-files -z | (cd "$source" && xargs -0 tar -cf - --) |
+git -C "$source" ls-files -z --cached --others --exclude-standard | (cd "$source" && xargs -0 tar -cf - --) |
   tar -xf - -C "$work/dimensioni-zendaro"
 (cd "$work/dimensioni-zendaro" &&
   DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) ||

@@ -263,6 +263,31 @@ TEST_F(WindowTest, RejectedEntryOpensTheModalMessageBoxAndChangesNothing) {
   EXPECT_EQ(Results()[4], "1,33333");
 }
 
+TEST_F(WindowTest, AfterAMessageTheFocusIsOnTheEntryWithItsTextSelected) {
+  const struct {
+    const char* entry;
+    QString text;
+    const char* focused;
+  } cases[] = {
+      {"Text1", "", "Text1"},      {"Text1", "15,6", "Text1"}, {"Text2", "abc", "Text2"},
+      {"Text3", "", "Text3"},      {"Text2", "0", "Text2"},    {"Text3", "0.0", "Text3"},
+      {"Text1", "1e308", "Text1"},  // too large for the computation
+  };
+  for (const auto& c : cases) {
+    Type("Text1", "15.6");
+    Type("Text2", "1366");
+    Type("Text3", "768");
+    Find<QLineEdit>(c.entry)->setText(c.text);
+    Find("Command1")->setFocus();
+    MessageBoxAnswerer answerer;
+    Click("Command1");
+    ASSERT_EQ(answerer.seen.size(), 1u) << c.entry << " " << c.text.toStdString();
+    // The window's own focus, which it keeps while the box has the keyboard.
+    EXPECT_EQ(program.window.focusWidget()->objectName(), c.focused) << c.text.toStdString();
+    EXPECT_EQ(Find<QLineEdit>(c.focused)->selectedText(), c.text) << c.text.toStdString();
+  }
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgram) {
   QTimer::singleShot(0, &program.window, [this] { program.window.close(); });
   QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });  // should it not end

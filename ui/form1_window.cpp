@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -12,11 +13,13 @@
 
 #include "accessibility.h"
 #include "caption_fit.h"
+#include "entry_menus.h"
 #include "graphical_push_button.h"
 #include "legible_colours.h"
 #include "line_widget.h"
 #include "look.h"
 #include "qt_text.h"
+#include "result_copying.h"
 #include "small_screens.h"
 #include "titles.h"
 
@@ -83,6 +86,11 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   SizeToScreen(*this, face_->minimumSize());
   SetTabOrder(std::move(tabChain));
   DescribeForAssistiveTechnology(*face_);
+  OfferResultCopying(*this, model_, form_);
+  ExtendEntryMenus(*this);
+  // Ctrl+Q as in other Qt programs, on desktops whose key bindings name no quit key too.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   Bound(Control::Text1)->setFocus();
   model_.SetObserver(this);
 }
@@ -160,13 +168,24 @@ void Form1Window::Connect(Control control, QWidget* widget) {
               });
       break;
     case ControlKind::PushButton:
-      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-              [this] { form_.Command1_Click(); });
+      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this] {
+        form_.Command1_Click();
+        FocusRefusedEntry();
+      });
       break;
     case ControlKind::Label:
     case ControlKind::ResultBox:
     case ControlKind::Line:
       break;
+  }
+}
+
+// After a message about an entry, the user can type its correction at once.
+void Form1Window::FocusRefusedEntry() {
+  if (const std::optional<Control> entry = form_.RefusedEntry()) {
+    auto* edit = static_cast<QLineEdit*>(Bound(*entry));
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
   }
 }
 

@@ -27,6 +27,8 @@ class Form1Window : public QWidget, private Form1Observer {
 
   // The area the controls are laid out on, scrolled when the window is smaller than it.
   Form1Face& Face() { return *face_; }
+  // The widget that stands for a control of the model.
+  QWidget* WidgetOf(Control control) { return Bound(control); }
 
  private:
   void CaptionSet(Control resultBox, const std::u16string& caption) override;
@@ -34,6 +36,7 @@ class Form1Window : public QWidget, private Form1Observer {
 
   QWidget* Create(const WidgetRow& row);
   void Connect(Control control, QWidget* widget);
+  void FocusRefusedEntry();
   // Chains the focus through the widgets in the order of their tab indexes.
   void SetTabOrder(std::vector<std::pair<int, QWidget*>> chain);
 

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form1_model.h"
 #include "form1_window.h"
+#include "italian_qt_texts.h"
 #include "module1.h"
 #include "qt_message_box.h"
 #include "regional.h"
@@ -21,6 +22,7 @@ struct Program {
     QApplication::setWindowIcon(AppIcon());
   }
 
+  ItalianQtTexts qtTexts;
   QtMessageBox messageBox;
   Module1 module{messageBox};
   Form1Model model;

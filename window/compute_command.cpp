@@ -13,8 +13,6 @@ namespace zendaro {
 
 namespace {
 
-constexpr double kCentimetresPerInch = 2.54;
-constexpr double kMillimetresPerCentimetre = 10;
 constexpr double kWidescreenWidth = 16;
 constexpr double kWidescreenHeight = 9;
 constexpr int kLengthDecimals = 2;  // "0.00"
@@ -89,14 +87,15 @@ std::optional<Sides> SidesOf(double diagonalInches, double ratio) {
   return Sides{diagonalCm, sideA, sideB};
 }
 
-// Hands the entry to the check with its messages; false when the user has been told it is bad.
-bool Accepts(const Form1Model& model, Module1& module, Control textBox,
-             const EntryMessages& messages) {
-  module.EntryText = model.Text(textBox);
-  module.MsgMissing = messages.missing;
-  module.MsgInvalid = messages.invalid;
-  module.ValidateEntry(module.EntryText);
-  return module.EntryRejected != 1;
+const EntryMessages& MessagesOf(Control textBox) {
+  switch (textBox) {
+    case Control::Text2:
+      return kText2Messages;
+    case Control::Text3:
+      return kText3Messages;
+    default:
+      return kText1Messages;
+  }
 }
 
 }  // namespace
@@ -105,7 +104,8 @@ Form1::Form1(Form1Model& model, Module1& module, std::u16string decimalSeparator
     : model_(model), module_(module), decimalSeparator_(std::move(decimalSeparator)) {}
 
 void Form1::Command1_Click() {
-  if (!Accepts(model_, module_, Control::Text1, kText1Messages)) {
+  refusedEntry_.reset();
+  if (!Accepts(Control::Text1)) {
     return;
   }
   if (model_.Value(Control::Option3)) {
@@ -118,63 +118,88 @@ void Form1::Command1_Click() {
 // Every figure is computed before anything is shown, so a click stopped by a message leaves the
 // window and the results exactly as they were.
 void Form1::ComputeWidescreen() {
+  const double inches = LeadingNumber(model_.Text(Control::Text1));
   const double ratio = kWidescreenWidth / kWidescreenHeight;
-  const std::optional<Sides> sides = SidesOf(LeadingNumber(model_.Text(Control::Text1)), ratio);
+  const std::optional<Sides> sides = SidesOf(inches, ratio);
   if (!sides) {
-    module_.RejectEntry(kOutOfRange);
+    Refuse(Control::Text1, kOutOfRange);
     return;
   }
 
   for (Control control : kWidescreenHides) {
     model_.SetVisible(control, false);
   }
-  module_.RatioBA = ratio;
-  module_.DiagonalCm = sides->diagonalCm;
-  module_.SideA = sides->sideA;
-  module_.SideB = sides->sideB;
-  model_.SetCaption(Control::Label11, Length(module_.SideB));
-  model_.SetCaption(Control::Label12, Length(module_.SideA));
-  model_.SetCaption(Control::Label23, Ratio(module_.RatioBA));
+  Present({inches, sides->diagonalCm, ratio, sides->sideA, sides->sideB, std::nullopt});
 }
 
 void Form1::ComputeFromPixels() {
-  if (!Accepts(model_, module_, Control::Text2, kText2Messages) ||
-      !Accepts(model_, module_, Control::Text3, kText3Messages)) {
+  if (!Accepts(Control::Text2) || !Accepts(Control::Text3)) {
     return;
   }
   const double pixelsH = LeadingNumber(model_.Text(Control::Text2));
   const double pixelsV = LeadingNumber(model_.Text(Control::Text3));
   if (pixelsH == 0) {
-    module_.RejectEntry(kZeroPixelsH);
+    Refuse(Control::Text2, kZeroPixelsH);
     return;
   }
   if (pixelsV == 0) {
-    module_.RejectEntry(kZeroPixelsV);
+    Refuse(Control::Text3, kZeroPixelsV);
     return;
   }
+  const double inches = LeadingNumber(model_.Text(Control::Text1));
   const double ratio = pixelsH / pixelsV;
-  const std::optional<Sides> sides = SidesOf(LeadingNumber(model_.Text(Control::Text1)), ratio);
+  const std::optional<Sides> sides = SidesOf(inches, ratio);
   const double pixelWidth = sides ? sides->sideB / pixelsH * kMillimetresPerCentimetre : 0;
   const double pixelHeight = sides ? sides->sideA / pixelsV * kMillimetresPerCentimetre : 0;
   if (!sides || !AllFinite({pixelsH, pixelsV, pixelWidth, pixelHeight})) {
-    module_.RejectEntry(kOutOfRange);
+    Refuse(Control::Text1, kOutOfRange);
     return;
   }
 
   for (Control control : kPixelShows) {
     model_.SetVisible(control, true);
   }
-  module_.PixelsH = pixelsH;
-  module_.PixelsV = pixelsV;
-  module_.RatioBA = ratio;
-  module_.DiagonalCm = sides->diagonalCm;
-  module_.SideA = sides->sideA;
-  module_.SideB = sides->sideB;
+  Present({inches, sides->diagonalCm, ratio, sides->sideA, sides->sideB,
+           PixelFigures{pixelsH, pixelsV, pixelWidth, pixelHeight}});
+}
+
+// Hands the entry to the check with its messages; false when the user has been told it is bad.
+bool Form1::Accepts(Control textBox) {
+  const EntryMessages& messages = MessagesOf(textBox);
+  module_.EntryText = model_.Text(textBox);
+  module_.MsgMissing = messages.missing;
+  module_.MsgInvalid = messages.invalid;
+  module_.ValidateEntry(module_.EntryText);
+  if (module_.EntryRejected == 1) {
+    refusedEntry_ = textBox;
+    return false;
+  }
+  return true;
+}
+
+void Form1::Refuse(Control entry, const std::u16string& message) {
+  refusedEntry_ = entry;
+  module_.RejectEntry(message);
+}
+
+// The one place where a computation's figures become the shared state and the results shown.
+void Form1::Present(const Figures& figures) {
+  if (figures.pixels) {
+    module_.PixelsH = figures.pixels->countH;
+    module_.PixelsV = figures.pixels->countV;
+  }
+  module_.RatioBA = figures.ratio;
+  module_.DiagonalCm = figures.diagonalCm;
+  module_.SideA = figures.sideA;
+  module_.SideB = figures.sideB;
   model_.SetCaption(Control::Label11, Length(module_.SideB));
   model_.SetCaption(Control::Label12, Length(module_.SideA));
-  model_.SetCaption(Control::Label17, Length(pixelWidth));
-  model_.SetCaption(Control::Label18, Length(pixelHeight));
+  if (figures.pixels) {
+    model_.SetCaption(Control::Label17, Length(figures.pixels->widthMm));
+    model_.SetCaption(Control::Label18, Length(figures.pixels->heightMm));
+  }
   model_.SetCaption(Control::Label23, Ratio(module_.RatioBA));
+  lastFigures_ = figures;
 }
 
 std::u16string Form1::Length(double value) const {

@@ -185,4 +185,9 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
   return text;
 }
 
+std::u16string WholeNumber(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
 }  // namespace zendaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,8 @@ double LeadingNumber(std::u16string_view text);
 // reads back as the same double; a value that rounds to zero has no sign. The value must be
 // finite.
 std::u16string FormatFixed(double value, int decimals, std::u16string_view separator);
+
+// The decimal digits of a whole number, with a leading "-" when it is negative.
+std::u16string WholeNumber(std::int64_t value);
 
 }  // namespace zendaro

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+#include "popup_menu.h"
+#include "window_fixture.h"
+
+namespace zendaro {
+namespace {
+
+class EntryMenusTest : public WindowFixture {
+ protected:
+  MenuItems RightClick(const char* entry, const QString& choose = {}) {
+    QLineEdit* edit = Find<QLineEdit>(entry);
+    return InPopupMenu([edit] { emit edit->customContextMenuRequested(edit->rect().center()); },
+                       choose);
+  }
+
+  QString Text(const char* entry) { return Find<QLineEdit>(entry)->text(); }
+  bool NothingComputed() { return Find<QLabel>("Label23")->text().isEmpty(); }
+};
+
+TEST_F(EntryMenusTest, ThisScreenFillsItsDiagonalAndResolution) {
+  const QScreen* screen = program.window.screen();
+  const double inches =
+      std::hypot(screen->physicalSize().width(), screen->physicalSize().height()) / 25.4;
+  const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+  ASSERT_GT(inches, 5) << "the offscreen screen reports a size";
+
+  const MenuItems items = RightClick("Text1", "Questo schermo");
+  EXPECT_TRUE(items.at("Questo schermo"));
+  EXPECT_EQ(items.count("Risoluzioni comuni"), 0u) << "only on the pixel boxes";
+  EXPECT_EQ(Text("Text1"), QString::number(inches, 'f', 1));
+  EXPECT_EQ(Text("Text2"), QString::number(pixels.width()));
+  EXPECT_EQ(Text("Text3"), QString::number(pixels.height()));
+  EXPECT_EQ(program.model.Text(Control::Text1), Text("Text1").toStdU16String());
+  EXPECT_TRUE(NothingComputed());
+
+  // Filling is typing: it can be undone.
+  QTest::keyClick(Find("Text1"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("Text1"), "15.6");
+}
+
+TEST_F(EntryMenusTest, PixelBoxesOfferCommonResolutions) {
+  const MenuItems items = RightClick("Text3", "3440 × 1440");
+  for (const char* resolution : {"1366 × 768", "1920 × 1080", "1920 × 1200", "2560 × 1080",
+                                 "2560 × 1440", "2560 × 1600", "3440 × 1440", "3840 × 2160"}) {
+    EXPECT_EQ(items.count(resolution), 1u) << resolution;
+  }
+  EXPECT_EQ(Text("Text2"), "3440");
+  EXPECT_EQ(Text("Text3"), "1440");
+  EXPECT_EQ(Text("Text1"), "15.6");
+  EXPECT_TRUE(NothingComputed());
+  RightClick("Text2", "1920 × 1200");
+  EXPECT_EQ(Text("Text2"), "1920");
+  EXPECT_EQ(Text("Text3"), "1200");
+}
+
+TEST_F(EntryMenusTest, QtsOwnItemsAreInItalian) {
+  const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFileInfo::exists(translations + "/qtbase_it.qm")) {
+    GTEST_SKIP() << "Qt's Italian translations are not installed";
+  }
+  const MenuItems items = RightClick("Text2");
+  for (const char* item :
+       {"Ann&ulla\tCtrl+Z", "&Taglia\tCtrl+X", "&Copia\tCtrl+C", "&Incolla\tCtrl+V"}) {
+    EXPECT_EQ(items.count(item), 1u) << item;
+  }
+  EXPECT_EQ(items.count("&Paste\tCtrl+V"), 0u);
+}
+
+}  // namespace
+}  // namespace zendaro

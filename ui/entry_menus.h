@@ -1,0 +1,13 @@
+#pragma once
+
+#include "form1_window.h"
+
+namespace zendaro {
+
+// Adds to the text boxes' right-click menu (Qt's standard one, kept) "Questo schermo", which
+// fills the entries with the values of the screen the window is on, and on the pixel boxes a
+// submenu of common resolutions. Filling is like typing: nothing is computed until the user
+// clicks the button.
+void ExtendEntryMenus(Form1Window& window);
+
+}  // namespace zendaro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+namespace zendaro {
+
+inline constexpr double kCentimetresPerInch = 2.54;
+inline constexpr double kMillimetresPerCentimetre = 10;
+
+// The pixel counts of a computation from a resolution, with the size of one pixel.
+struct PixelFigures {
+  double countH;
+  double countV;
+  double widthMm;
+  double heightMm;
+};
+
+// Everything one successful compute click worked out, from the entries it read.
+struct Figures {
+  double diagonalInches;
+  double diagonalCm;
+  double ratio;                        // b/a
+  double sideA;                        // cm
+  double sideB;                        // cm
+  std::optional<PixelFigures> pixels;  // none at 16:9
+};
+
+}  // namespace zendaro
