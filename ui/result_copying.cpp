@@ -38,20 +38,23 @@ class ResultBoxes : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* label = static_cast<QLabel*>(watched);
-    switch (event->type()) {
-      case QEvent::MouseButtonDblClick:
-        label->setSelection(0, static_cast<int>(label->text().size()));
-        return true;
-      case QEvent::ContextMenu:
-        ShowMenu(label, static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-      case QEvent::ToolTip:
-        ShowDetails(label, static_cast<QHelpEvent*>(event)->globalPos());
-        return true;
-      default:
-        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonDblClick && type != QEvent::ContextMenu &&
+        type != QEvent::ToolTip) {
+      return false;
     }
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label == nullptr) {
+      return false;
+    }
+    if (type == QEvent::MouseButtonDblClick) {
+      label->setSelection(0, static_cast<int>(label->text().size()));
+    } else if (type == QEvent::ContextMenu) {
+      ShowMenu(label, static_cast<QContextMenuEvent*>(event)->globalPos());
+    } else {
+      ShowDetails(label, static_cast<QHelpEvent*>(event)->globalPos());
+    }
+    return true;
   }
 
  private:
