@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Times the program's start-up against a bare Qt window on a fresh Xvfb, interleaved, and
-# prints the table. --short makes it one run with no warm-up, to keep it from rotting.
+# Times the program's start-up against a bare Qt window (bench/floor_window) in the conditions
+# users have, each as its own interleaved run, prints each run's figures, then one table of the
+# program's medians over the floor's. A condition whose packages are missing is skipped with a
+# line that says so. --short makes every run one launch with no warm-up, to keep it working.
 #   bench/startup.sh [--short] [BUILD_DIR]
 set -euo pipefail
 runs=(--runs 21 --warmup 3)
@@ -8,21 +10,148 @@ if [ "${1:-}" = "--short" ]; then
   runs=(--runs 1 --warmup 0)
   shift
 fi
-build=${1:-build/release}
+build=${1:-build/perf}
+here=$(cd "$(dirname "$0")" && pwd)
+program=$build/app/dimensioni-zendaro
+floor=$build/bench/floor_window
 
-runtime=$(mktemp -d)  # Qt wants a private runtime folder, and Xvfb's words go there too
-# Xvfb picks a free display itself and tells which.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>"$runtime/xvfb.log")
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+work=$(mktemp -d)  # Qt's private runtime folder, the servers' words, fonts' cache
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+summary=("| condition | map | first paint | peak RSS |" "| --- | --- | --- | --- |")
+notes=()
+
+# Xvfb picks a free display itself and tells which. Large enough for the window at scale 2.
+exec 3< <(Xvfb -displayfd 1 -screen 0 3840x2160x24 -nolisten tcp 2>"$work/xvfb.log")
+pids+=($!)
 if ! read -r -t 10 number <&3; then
   echo "$0: Xvfb did not start:" >&2
-  cat "$runtime/xvfb.log" >&2
+  cat "$work/xvfb.log" >&2
   exit 1
 fi
 display=:$number
 
-# The compute button's middle, and the first result box, in window coordinates.
-DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$build/bench/launch_timer" "${runs[@]}" \
-  --click 808,468 --watch 40,416,153,25 \
-  "program=$build/app/dimensioni-zendaro" "floor=$build/bench/floor_window"
+# A private session bus that starts no service of its own, as every desktop has one: without
+# it, the first program to ask for one would pay for starting it.
+if command -v dbus-daemon >/dev/null; then
+  cat >"$work/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --config-file="$work/session.conf" --fork \
+    --print-address=1 --print-pid=4 4>"$work/bus.pid")
+  export DBUS_SESSION_BUS_ADDRESS
+  pids+=("$(cat "$work/bus.pid")")
+else
+  unset DBUS_SESSION_BUS_ADDRESS
+fi
+
+# One condition on X: the environment given, program against floor.
+x11() {
+  local name=$1
+  shift
+  echo "## $name"
+  env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" "$build/bench/launch_timer" "${runs[@]}" \
+    "program=$program" "floor=$floor" | tee "$work/run.log"
+  # The ratio row: mapped, exposed, painted, peak RSS.
+  summary+=("$(awk -F'|' -v name="$name" '$2 ~ /floor/ && $3 ~ /^ *[0-9.]+ *$/ {
+    gsub(/ /, ""); printf "| %s | %s | %s | %s |", name, $3, $5, $6 }' "$work/run.log")")
+  echo
+}
+
+skip() {
+  notes+=("$1 skipped: $2")
+  echo "## $1: skipped, $2"
+  echo
+}
+
+# The compute button's middle and the first result box, in window coordinates: plain X also
+# times a click.
+echo "## X11, plain"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/launch_timer" "${runs[@]}" \
+  --click 808,468 --watch 40,416,153,25 "program=$program" "floor=$floor" | tee "$work/run.log"
+summary+=("$(awk -F'|' '$2 ~ /floor/ && $3 ~ /^ *[0-9.]+ *$/ {
+  gsub(/ /, ""); printf "| X11 | %s | %s | %s |", $3, $5, $6 }' "$work/run.log")")
+echo
+
+if dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'ok installed'; then
+  x11 "GNOME's gtk3 platform theme" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3
+else
+  skip "GNOME's gtk3 platform theme" "qt6-gtk-platformtheme is not installed"
+fi
+
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -x "$launcher" ]; then
+  "$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
+  a11y=$!
+  sleep 1
+  x11 "accessibility bus running"
+  kill $a11y
+  wait $a11y 2>/dev/null || true
+else
+  skip "accessibility bus running" "at-spi2-core or dbus-daemon is not installed"
+fi
+
+x11 "scale factor 2" QT_SCALE_FACTOR=2
+
+# A desktop with many fonts: every face installed, through a fontconfig set-up of our own
+# whose cache the warm-up runs fill.
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>$work/fontcache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+faces=$(FONTCONFIG_FILE=$work/fonts.conf fc-list 2>/dev/null | wc -l)
+if [ "$faces" -gt 1000 ]; then
+  x11 "many fonts ($faces faces)" FONTCONFIG_FILE="$work/fonts.conf"
+else
+  skip "many fonts" "only $faces faces installed; fonts-noto-core and fonts-noto-extra bring more"
+fi
+
+if command -v weston >/dev/null && command -v python3 >/dev/null; then
+  weston --backend=headless-backend.so --socket=wayland-bench --idle-time=0 \
+    --log="$work/weston.log" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/wayland-bench" ] && break
+    sleep 0.05
+  done
+  # What the floor costs without Qt's EGL set-up, which Qt 6.4 needs for its window decorations.
+  printf '#!/bin/sh\nQT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none exec %q\n' "$(realpath "$floor")" \
+    >"$work/floor-without-egl"
+  chmod +x "$work/floor-without-egl"
+  echo "## Wayland (weston, headless)"
+  env -u DISPLAY WAYLAND_DISPLAY=wayland-bench python3 "$here/wayland_timer.py" "${runs[@]}" \
+    "program=$program" "floor=$floor" "floor-no-egl=$work/floor-without-egl" |
+    tee "$work/run.log"
+  summary+=("$(awk -F'|' '$2 ~ /floor / && $3 ~ /^ *[0-9.]+ *$/ {
+    gsub(/ /, ""); printf "| Wayland (weston) | | %s | %s |", $3, $4 }' "$work/run.log")")
+  summary+=("$(awk -F'|' '$2 ~ /floor-no-egl/ && $3 ~ /^ *[0-9.]+ *$/ {
+    gsub(/ /, ""); printf "| Wayland, against the floor without EGL (and without a title bar) | | %s | %s |", $3, $4 }' "$work/run.log")")
+  echo
+else
+  skip "Wayland" "weston or python3 is not installed"
+fi
+
+echo "## The program's medians over the floor's, each condition in its own run"
+echo
+printf '%s\n' "${summary[@]}"
+for note in "${notes[@]+"${notes[@]}"}"; do
+  echo "$note"
+done

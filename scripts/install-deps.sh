@@ -14,7 +14,8 @@ test=(
   "${run[@]}"
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston
+  xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston python3
+  dbus-daemon at-spi2-core qt6-gtk-platformtheme
   clang libclang-rt-14-dev clang-format git
   desktop-file-utils appstream man-db file
   build-essential debhelper dpkg-dev lintian

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Times how long programs take to commit their first frame on a Wayland compositor, and their
+peak memory, without changing them: libwayland's own protocol log (WAYLAND_DEBUG=client) stamps
+each request, and the first commit of a surface after a buffer was attached to it is the first
+frame. Runs interleave the commands so that the machine's drift hits them alike.
+
+    wayland_timer.py [--runs N] [--warmup N] LABEL=COMMAND...
+
+WAYLAND_DISPLAY must lead to the compositor. Prints, per command, the median, min and max of each
+figure, then each command's medians over the first's.
+"""
+import argparse
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+TIMEOUT_S = 20
+# libwayland stamps with the real-time clock in microseconds, cut to 32 bits: "[1234567.890]".
+STAMP = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+->\s+wl_surface@(\d+)\.(attach|commit)\(")
+WRAP = 1 << 32
+
+
+def now_stamp():
+    return (time.clock_gettime_ns(time.CLOCK_REALTIME) // 1000) % WRAP
+
+
+def launch(command):
+    """Milliseconds from the exec to the first frame committed, and the peak RSS in MiB."""
+    environment = dict(os.environ, WAYLAND_DEBUG="client", QT_QPA_PLATFORM="wayland")
+    start = now_stamp()
+    child = subprocess.Popen([command], env=environment, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True, errors="replace")
+    deadline = time.monotonic() + TIMEOUT_S
+    attached = set()
+    frame_ms = None
+    for line in child.stderr:
+        match = STAMP.match(line)
+        if match:
+            stamp = int(match.group(1)) * 1000 + int(match.group(2))
+            surface, request = match.group(3), match.group(4)
+            if request == "attach":
+                attached.add(surface)
+            elif surface in attached:
+                frame_ms = ((stamp - start) % WRAP) / 1000
+                break
+        if time.monotonic() > deadline:
+            break
+    child.send_signal(signal.SIGKILL)
+    child.stderr.close()
+    _, _, usage = os.wait4(child.pid, 0)
+    if frame_ms is None:
+        sys.exit(f"wayland_timer: {command} committed no frame in time")
+    return frame_ms, usage.ru_maxrss / 1024
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("commands", nargs="+", metavar="LABEL=COMMAND")
+    options = parser.parse_args()
+    commands = [spec.split("=", 1) for spec in options.commands]
+
+    figures = {label: ([], []) for label, _ in commands}
+    for run in range(options.warmup + options.runs):
+        for label, command in commands:
+            frame, peak = launch(command)
+            if run >= options.warmup:
+                figures[label][0].append(frame)
+                figures[label][1].append(peak)
+
+    print(f"{options.runs} runs after {options.warmup} warm-up, medians [min, max]\n")
+    print(f"| {'command':<12} | {'first frame (ms)':<24} | {'peak RSS (MiB)':<24} |")
+    for label, _ in commands:
+        cells = [f"{statistics.median(v):7.1f} [{min(v):6.1f}, {max(v):6.1f}]"
+                 for v in figures[label]]
+        print(f"| {label:<12} | {cells[0]:<24} | {cells[1]:<24} |")
+    first = commands[0][0]
+    print(f"\nratio of medians, {first} over each other command")
+    for label, _ in commands[1:]:
+        ratios = [statistics.median(a) / statistics.median(b)
+                  for a, b in zip(figures[first], figures[label])]
+        print(f"| {label:<12} | {ratios[0]:24.3f} | {ratios[1]:24.3f} |")
+
+
+if __name__ == "__main__":
+    main()
