@@ -22,7 +22,10 @@ QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
 
 std::string Variable(const char* name) {
-  return name + ("=" + qEnvironmentVariable(name).toStdString());
+  std::string text = name;
+  text += '=';
+  text += qEnvironmentVariable(name).toStdString();
+  return text;
 }
 
 // Why neither window system could be reached, as far as the environment and Qt's messages tell.

@@ -33,6 +33,25 @@ if ! read -r -t 10 number <&3; then
 fi
 display=:$number
 
+# Fonts are Qt's largest cost at start, about the same for each face installed, so every run
+# but the one about them sees the same few: the program's font and DejaVu. The run about them
+# sees every face installed, and the warm-up runs fill each set-up's cache.
+fonts() {
+  cat <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+$(printf '  <dir>%s</dir>\n' "${@:2}")
+  <cachedir>$work/$1-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+}
+fonts few-fonts /usr/share/fonts/truetype/crosextra /usr/share/fonts/truetype/dejavu \
+  >"$work/few-fonts.conf"
+fonts many-fonts /usr/share/fonts >"$work/many-fonts.conf"
+export FONTCONFIG_FILE=$work/few-fonts.conf
+
 # A private session bus that starts no service of its own, as every desktop has one: without
 # it, the first program to ask for one would pay for starting it.
 if command -v dbus-daemon >/dev/null; then
@@ -106,20 +125,9 @@ fi
 
 x11 "scale factor 2" QT_SCALE_FACTOR=2
 
-# A desktop with many fonts: every face installed, through a fontconfig set-up of our own
-# whose cache the warm-up runs fill.
-cat >"$work/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <cachedir>$work/fontcache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-EOF
-faces=$(FONTCONFIG_FILE=$work/fonts.conf fc-list 2>/dev/null | wc -l)
+faces=$(FONTCONFIG_FILE=$work/many-fonts.conf fc-list 2>/dev/null | wc -l)
 if [ "$faces" -gt 1000 ]; then
-  x11 "many fonts ($faces faces)" FONTCONFIG_FILE="$work/fonts.conf"
+  x11 "many fonts ($faces faces)" FONTCONFIG_FILE="$work/many-fonts.conf"
 else
   skip "many fonts" "only $faces faces installed; fonts-noto-core and fonts-noto-extra bring more"
 fi

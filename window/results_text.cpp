@@ -82,7 +82,8 @@ std::u16string AllResultsText(const Form1Model& model, const Form1& form) {
       text += Line(result.meaning, model.Caption(result.box), result.unit);
     }
   }
-  text += u"\n" + SideB(*extras) + SideA(*extras) + PixelWidth(*extras) + PixelHeight(*extras) +
+  text += u"\n";
+  text += SideB(*extras) + SideA(*extras) + PixelWidth(*extras) + PixelHeight(*extras) +
           Density(*extras) + Aspect(*extras);
   return Trimmed(std::move(text));
 }
