@@ -77,16 +77,28 @@ else
   unset DBUS_SESSION_BUS_ADDRESS
 fi
 
-# One condition on X: the environment given, program against floor.
+# Adds to the table the ratio row of `label` from the last run's output, columns `map`, `paint`
+# and `rss` of that row (empty for none), under the condition's name.
+summarise() {
+  summary+=("$(awk -F'|' -v name="$1" -v label="$2" -v map="$3" -v paint="$4" -v rss="$5" '
+    $2 ~ "^ *" label " *$" && $3 ~ /^ *[0-9.]+ *$/ {
+      gsub(/ /, ""); printf "| %s | %s | %s | %s |", name, map ? $map : "", $paint, $rss }' \
+    "$work/run.log")")
+}
+
+# One condition on X: launcher options (--click, --watch) if any, then the environment given;
+# program against floor.
 x11() {
-  local name=$1
+  local name=$1 options=()
   shift
+  while [[ "${1:-}" == --* ]]; do
+    options+=("$1" "$2")
+    shift 2
+  done
   echo "## $name"
   env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" "$build/bench/launch_timer" "${runs[@]}" \
-    "program=$program" "floor=$floor" | tee "$work/run.log"
-  # The ratio row: mapped, exposed, painted, peak RSS.
-  summary+=("$(awk -F'|' -v name="$name" '$2 ~ /floor/ && $3 ~ /^ *[0-9.]+ *$/ {
-    gsub(/ /, ""); printf "| %s | %s | %s | %s |", name, $3, $5, $6 }' "$work/run.log")")
+    "${options[@]}" "program=$program" "floor=$floor" | tee "$work/run.log"
+  summarise "$name" floor 3 5 6  # mapped, exposed, painted, peak RSS
   echo
 }
 
@@ -98,12 +110,7 @@ skip() {
 
 # The compute button's middle and the first result box, in window coordinates: plain X also
 # times a click.
-echo "## X11, plain"
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/launch_timer" "${runs[@]}" \
-  --click 808,468 --watch 40,416,153,25 "program=$program" "floor=$floor" | tee "$work/run.log"
-summary+=("$(awk -F'|' '$2 ~ /floor/ && $3 ~ /^ *[0-9.]+ *$/ {
-  gsub(/ /, ""); printf "| X11 | %s | %s | %s |", $3, $5, $6 }' "$work/run.log")")
-echo
+x11 X11 --click 808,468 --watch 40,416,153,25
 
 if dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'ok installed'; then
   x11 "GNOME's gtk3 platform theme" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3
@@ -125,7 +132,7 @@ fi
 
 x11 "scale factor 2" QT_SCALE_FACTOR=2
 
-faces=$(FONTCONFIG_FILE=$work/many-fonts.conf fc-list 2>/dev/null | wc -l)
+faces=$( (FONTCONFIG_FILE=$work/many-fonts.conf fc-list 2>/dev/null || true) | wc -l)
 if [ "$faces" -gt 1000 ]; then
   x11 "many fonts ($faces faces)" FONTCONFIG_FILE="$work/many-fonts.conf"
 else
@@ -148,10 +155,8 @@ if command -v weston >/dev/null && command -v python3 >/dev/null; then
   env -u DISPLAY WAYLAND_DISPLAY=wayland-bench python3 "$here/wayland_timer.py" "${runs[@]}" \
     "program=$program" "floor=$floor" "floor-no-egl=$work/floor-without-egl" |
     tee "$work/run.log"
-  summary+=("$(awk -F'|' '$2 ~ /floor / && $3 ~ /^ *[0-9.]+ *$/ {
-    gsub(/ /, ""); printf "| Wayland (weston) | | %s | %s |", $3, $4 }' "$work/run.log")")
-  summary+=("$(awk -F'|' '$2 ~ /floor-no-egl/ && $3 ~ /^ *[0-9.]+ *$/ {
-    gsub(/ /, ""); printf "| Wayland, against the floor without EGL (and without a title bar) | | %s | %s |", $3, $4 }' "$work/run.log")")
+  summarise "Wayland (weston)" floor "" 3 4
+  summarise "Wayland, against the floor without EGL (and without a title bar)" floor-no-egl "" 3 4
   echo
 else
   skip "Wayland" "weston or python3 is not installed"

@@ -63,7 +63,7 @@ def main():
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("commands", nargs="+", metavar="LABEL=COMMAND")
     options = parser.parse_args()
-    commands = [spec.split("=", 1) for spec in options.commands]
+    commands = [labelled.split("=", 1) for labelled in options.commands]
 
     figures = {label: ([], []) for label, _ in commands}
     for run in range(options.warmup + options.runs):

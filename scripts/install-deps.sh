@@ -17,7 +17,7 @@ test=(
   xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston python3
   dbus-daemon at-spi2-core qt6-gtk-platformtheme
   clang libclang-rt-14-dev clang-format git
-  desktop-file-utils appstream man-db file
+  desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
 )
 case "${1:-}" in

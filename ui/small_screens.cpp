@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 namespace zendaro {
@@ -17,7 +17,7 @@ constexpr int kLeastBorder = 4;
 
 }  // namespace
 
-QScrollArea* ScrollWhenSmaller(QWidget& window, QWidget* face) {
+void ScrollWhenSmaller(QWidget& window, QWidget* face) {
   auto* scroller = new QScrollArea(&window);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
@@ -37,7 +37,6 @@ QScrollArea* ScrollWhenSmaller(QWidget& window, QWidget* face) {
                      scroller->ensureVisible(control.center().x(), control.center().y(),
                                              control.width() / 2 + 1, control.height() / 2 + 1);
                    });
-  return scroller;
 }
 
 void SizeToScreen(QWidget& window, QSize layout) {
@@ -46,13 +45,9 @@ void SizeToScreen(QWidget& window, QSize layout) {
   if (screen != nullptr) {
     // Before the window is first shown its frame is not known yet: allow for a title bar and
     // thin borders as window managers draw them.
-    QMargins frame =
-        window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) {
-      const int titleBar =
-          std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), kLeastTitleBar);
-      frame = QMargins(kLeastBorder, titleBar, kLeastBorder, kLeastBorder);
-    }
+    const int titleBar =
+        std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), kLeastTitleBar);
+    const QMargins frame(kLeastBorder, titleBar, kLeastBorder, kLeastBorder);
     const QSize room = screen->availableGeometry().size().shrunkBy(frame);
     size = size.boundedTo(room);
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QScrollArea>
 #include <QSize>
 #include <QWidget>
 
@@ -9,10 +8,10 @@ namespace zendaro {
 // Puts `face` into a frameless scroll area that fills `window`. While the window is at least as
 // large as the face's layout nothing shows but the face; when it is smaller, scroll bars
 // appear, and whatever takes the keyboard focus is scrolled into view.
-QScrollArea* ScrollWhenSmaller(QWidget& window, QWidget* face);
+void ScrollWhenSmaller(QWidget& window, QWidget* face);
 
-// The window's first size: `layout`, or the screen's available area, frame included, where
-// that is smaller.
+// The window's first size, before it is shown: `layout`, or the screen's available area, frame
+// included, where that is smaller.
 void SizeToScreen(QWidget& window, QSize layout);
 
 }  // namespace zendaro
