@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and running need ("run"), or those and what
+# Installs the Debian packages that building and running need ("run"), or those and what
 # the tests, the Debian package and the benchmarks need too ("test"); skips apt when they are
-# all there already.
+# all there already. The names are those of Debian 12 and 13 alike.
 #   scripts/install-deps.sh run|test
 set -euo pipefail
 
@@ -9,6 +9,7 @@ run=(
   cmake g++ make
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-crosextra-carlito
+  libxkbcommon-dev  # else Qt's CMake files say "Could NOT find XKB" on every configure
 )
 test=(
   "${run[@]}"
@@ -16,7 +17,7 @@ test=(
   libgtest-dev libbenchmark-dev
   xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston python3
   dbus-daemon at-spi2-core qt6-gtk-platformtheme
-  clang libclang-rt-14-dev clang-format git
+  clang libclang-rt-dev clang-format git
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
 )
@@ -43,6 +44,15 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt and dpkg say a lot; keep it for when something goes wrong.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o Dpkg::Use-Pty=0
+  -o DPkg::Lock::Timeout=600)
+[ ${#sudo[@]} -eq 0 ] || sudo true
+echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
