@@ -4,7 +4,9 @@
 #   scripts/in-fresh-debian.sh bookworm|trixie command [argument ...]
 # The base root of each release is made once with mmdebstrap and kept in ZENDARO_ROOT_CACHE
 # (/var/cache/zendaro-ci unless set); every run unpacks a new copy of it. Downloaded packages are
-# kept there too, so that a rerun does not fetch them again. Needs root: it mounts and chroots.
+# kept there too, so that a rerun does not fetch them again; each run gets hard links to them
+# rather than the folder itself, so that runs side by side do not wait for each other's apt.
+# Needs root: it mounts and chroots.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 bookworm|trixie command [argument ...]" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root" >&2; exit 2; }
@@ -14,7 +16,7 @@ checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache=${ZENDARO_ROOT_CACHE:-/var/cache/zendaro-ci}
 base=$cache/$suite-base.tar
 archives=$cache/$suite-archives
-mkdir -p "$archives/partial"
+mkdir -p "$archives"
 
 # The Debian mirror this machine's own apt uses.
 debian_mirror() {
@@ -43,6 +45,7 @@ cleanup() {
   for process in /proc/[0-9]*; do
     [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && kill -9 "${process#/proc/}" 2>/dev/null
   done
+  cp -ln "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null || true
   # The mounts live in a namespace of their own and end with it; never delete through one.
   if grep -qF " $root/" /proc/self/mountinfo; then
     echo "$0: $root is still mounted; left in place" >&2
@@ -55,6 +58,7 @@ mkdir "$root"
 tar -xf "$base" -C "$root"
 rm -f "$root/etc/resolv.conf"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp -l "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 git clone -q --no-hardlinks "$checkout" "$root/root/zendaro"
 git -C "$root/root/zendaro" checkout -q --detach "$(git -C "$checkout" rev-parse HEAD)"
 
@@ -64,15 +68,14 @@ environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/
 # shellcheck disable=SC2016
 unshare --mount -- bash -c '
   set -e
-  root=$1 archives=$2
-  shift 2
+  root=$1
+  shift
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
   mount --bind /dev "$root/dev"
   mount --bind /dev/pts "$root/dev/pts"
   mount -t tmpfs tmpfs "$root/dev/shm"
   mount -t tmpfs tmpfs "$root/tmp"
-  mount --bind "$archives" "$root/var/cache/apt/archives"
   exec chroot "$root" "$@"
-' bash "$root" "$archives" \
+' bash "$root" \
   env -i "${environment[@]}" bash -c 'cd /root/zendaro && exec "$@"' bash "$@"
