@@ -20,7 +20,9 @@ import time
 
 TIMEOUT_S = 20
 # libwayland stamps with the real-time clock in microseconds, cut to 32 bits: "[1234567.890]".
-STAMP = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+->\s+wl_surface@(\d+)\.(attach|commit)\(")
+# From 1.23 on it names the event queue after the stamp and writes objects as name#id.
+STAMP = re.compile(
+    r"^\[\s*(\d+)\.(\d{3})\]\s+(?:\{[^}]*\}\s+)?->\s+wl_surface[@#](\d+)\.(attach|commit)\(")
 WRAP = 1 << 32
 
 

@@ -23,9 +23,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 packages=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+# Debian 13 renamed Qt's core library for its 64-bit time_t: libqt6core6t64.
+for package in libc6 'libstdc\+\+6' 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
     fonts-crosextra-carlito; do
-  grep -qxF "$package" <<<"$packages" || { echo "does not depend on $package"; status=1; }
+  grep -qxE "$package" <<<"$packages" || { echo "does not depend on $package"; status=1; }
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in \

@@ -19,14 +19,15 @@ for _ in $(seq 100); do
 done
 
 # The client's side of the protocol tells what it asked the compositor for: the app id, and a
-# toplevel surface with a buffer committed to it.
+# toplevel surface with a buffer committed to it. libwayland 1.23 writes objects as name#id,
+# older ones as name@id.
 env -u DISPLAY WAYLAND_DISPLAY=wayland-zendaro QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   timeout 5 "$work/prefix/bin/dimensioni-zendaro" >"$work/client.log" 2>&1 || true
 
 status=0
-grep -qF "xdg_toplevel@" "$work/client.log" || { echo "no toplevel window"; status=1; }
+grep -qE "xdg_toplevel[@#]" "$work/client.log" || { echo "no toplevel window"; status=1; }
 grep -qF "set_app_id(\"$id\")" "$work/client.log" || { echo "app id is not $id"; status=1; }
-grep -qE "wl_surface@[0-9]+\.attach\(wl_buffer@" "$work/client.log" ||
+grep -qE "wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]" "$work/client.log" ||
   { echo "nothing was drawn"; status=1; }
 if [ $status -ne 0 ]; then
   grep -v "^\[" "$work/client.log" | head -20

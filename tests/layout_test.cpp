@@ -186,7 +186,9 @@ TEST_F(LayoutTest, EveryCaptionFitsItsBoxAtNinetySixDotsPerInch) {
       const QRect room = button->CaptionRect();
       const QRect wrapped = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
       EXPECT_TRUE(room.contains(wrapped)) << row.name;
-      EXPECT_LE(wrapped.height(), 2 * metrics.lineSpacing()) << row.name;
+      const int twoLines =
+          metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, "X\nX").height();
+      EXPECT_LE(wrapped.height(), twoLines) << row.name;
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
       EXPECT_LE(metrics.height() + 2 * frame, edit->height()) << row.name;

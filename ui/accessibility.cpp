@@ -101,6 +101,9 @@ void DescribeForAssistiveTechnology(Form1Face& face) {
   for (const char* name : kDecoration) {
     face.findChild<QWidget*>(name)->setProperty(kDecorative, true);
   }
+}
+
+void ReadWindowAndFaceForAssistiveTechnology() {
   static const bool installed = (QAccessible::installFactory(Factory), true);
   (void)installed;
 }

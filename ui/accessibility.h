@@ -9,4 +9,9 @@ class Form1Face;
 // by row, and the drawing (the diagram that illustrates a, b and c, the bracket) left out.
 void DescribeForAssistiveTechnology(Form1Face& face);
 
+// Has the window read as a window and its face as above. Must come before anything asks for the
+// window's accessible interface (Qt 6.8 does so while the window is being set up) since Qt keeps
+// the first one it makes.
+void ReadWindowAndFaceForAssistiveTechnology();
+
 }  // namespace zendaro

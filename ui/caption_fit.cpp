@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kSmallestPointSize = 6;
 constexpr int kButtonCaptionLines = 2;
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 // Whether one line of `text`, aligned in `box` as a label aligns it, puts all its ink inside.
 bool LineFits(const QFontMetrics& metrics, const QRect& box, Qt::Alignment alignment,
@@ -27,6 +28,16 @@ bool LineFits(const QFontMetrics& metrics, const QRect& box, Qt::Alignment align
   const QRect ink =
       metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
   return metrics.horizontalAdvance(text) <= box.width() && box.contains(ink);
+}
+
+// The height of `lines` lines laid out as the caption is in `room`: Qt 6.8 rounds each line on
+// its own and may drop the font's leading, so a multiple of the line spacing is no bound.
+int LinesHeight(const QFontMetrics& metrics, const QRect& room, int lines) {
+  QString text = QStringLiteral("X");
+  for (int line = 1; line < lines; ++line) {
+    text += QStringLiteral("\nX");
+  }
+  return metrics.boundingRect(room, kCaptionFlags, text).height();
 }
 
 bool Fits(const QWidget* widget, const QString& caption) {
@@ -50,9 +61,9 @@ bool Fits(const QWidget* widget, const QString& caption) {
   }
   if (const auto* button = dynamic_cast<const GraphicalPushButton*>(widget)) {
     const QRect room = button->CaptionRect();
-    const QRect wrapped = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    const QRect wrapped = metrics.boundingRect(room, kCaptionFlags, caption);
     return room.contains(wrapped) &&
-           wrapped.height() <= kButtonCaptionLines * metrics.lineSpacing();
+           wrapped.height() <= LinesHeight(metrics, room, kButtonCaptionLines);
   }
   return true;
 }

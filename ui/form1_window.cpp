@@ -48,6 +48,7 @@ Qt::Alignment Alignment(Look look) {
 
 Form1Window::Form1Window(Form1Model& model, Form1& form)
     : model_(model), form_(form), face_(new Form1Face) {
+  ReadWindowAndFaceForAssistiveTechnology();
   setWindowTitle(ApplicationTitle());
   setFont(ControlFont());
   ScrollWhenSmaller(*this, face_);

@@ -10,6 +10,8 @@ namespace zendaro {
 // dotted rectangle while it has the keyboard focus, and a black caption that wraps onto more
 // lines when it is wider than the button. The face colour must be light.
 class GraphicalPushButton : public QPushButton {
+  Q_OBJECT
+
  public:
   GraphicalPushButton(const QString& caption, QColor face, QWidget* parent);
 

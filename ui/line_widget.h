@@ -8,6 +8,8 @@ namespace zendaro {
 // A straight line between two points of its parent, like a stroke on a drawing, in its palette's
 // text colour: it takes no input and no focus, and paints nothing but the line.
 class LineWidget : public QWidget {
+  Q_OBJECT
+
  public:
   LineWidget(QLine line, int strokePixels, QWidget* parent);
 
