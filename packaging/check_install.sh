@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and checks that every file stands where a
-# desktop looks for it, and that the menu entry and the software-centre description validate.
+# desktop looks for it, that the menu entry and the software-centre description validate, and
+# that the uninstaller the install leaves puts the prefix back as it found it.
 set -euo pipefail
 build=$1 id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
+# A prefix as Debian lays out /usr/local, with another program's menu entry in it.
+mkdir -p "$prefix/bin" "$prefix/share/man" "$prefix/share/applications"
+touch "$prefix/share/applications/other.desktop"
+before=$(cd "$prefix" && find . | sort)
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
@@ -37,4 +42,9 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$id.metainfo.xml" ||
   status=1
+
+"$prefix/share/dimensioni-zendaro/uninstall"
+after=$(cd "$prefix" && find . | sort)
+[ "$after" = "$before" ] ||
+  { echo "the uninstaller left the prefix changed:"; diff <(echo "$before") <(echo "$after"); status=1; }
 exit $status
