@@ -65,8 +65,10 @@ git -C "$root/root/zendaro" checkout -q --detach "$(git -C "$checkout" rev-parse
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
   TERM=dumb "CI=${CI:-}")
 [ -n "${FUZZ_SECONDS:-}" ] && environment+=("FUZZ_SECONDS=$FUZZ_SECONDS")
+# Its own mount and process namespaces: what it mounts and starts ends with it, and it sees no
+# process of this machine's.
 # shellcheck disable=SC2016
-unshare --mount -- bash -c '
+unshare --mount --pid --fork -- bash -c '
   set -e
   root=$1
   shift
