@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and checks that every file stands where a
 # desktop looks for it, that the menu entry and the software-centre description validate, and
-# that the uninstaller the install leaves puts the prefix back as it found it.
+# that the uninstaller each install leaves puts its prefix back as it found it.
 set -euo pipefail
 build=$1 id=$2
 prefix=$(mktemp -d)
@@ -47,4 +47,8 @@ appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$id.
 after=$(cd "$prefix" && find . | sort)
 [ "$after" = "$before" ] ||
   { echo "the uninstaller left the prefix changed:"; diff <(echo "$before") <(echo "$after"); status=1; }
+# A prefix the install made, as ~/.local on a new account, goes with what it holds.
+cmake --install "$build" --prefix "$prefix/new" >/dev/null
+"$prefix/new/share/dimensioni-zendaro/uninstall"
+[ ! -e "$prefix/new" ] || { echo "the uninstaller left:"; find "$prefix/new"; status=1; }
 exit $status
