@@ -6,6 +6,7 @@
 #include "extra_figures.h"
 #include "form1.h"
 #include "form1_model.h"
+#include "headless_program.h"
 #include "module1.h"
 #include "number_text.h"
 #include "recording_message_box.h"
@@ -29,16 +30,36 @@ class ExtraFiguresTest : public testing::Test {
     form.Option1_Click();
   }
 
-  RecordingMessageBox messages;
-  Module1 module{messages};
-  Form1Model model;
-  Form1 form{model, module, u","};
+  HeadlessProgram program{u","};
+  Form1Model& model = program.model;
+  Form1& form = program.form;
 };
+
+// What a row expects of one figure: its text, its absence (std::nullopt), or nothing at all where
+// the exact digits would say nothing.
+struct ExpectedText {
+  ExpectedText(const char16_t* text) : text(text) {}
+  ExpectedText(std::nullopt_t) {}
+  static ExpectedText NotCompared() {
+    ExpectedText expected(std::nullopt);
+    expected.compared = false;
+    return expected;
+  }
+
+  std::optional<std::u16string> text;
+  bool compared = true;
+};
+
+void ExpectFigure(const std::optional<std::u16string>& actual, const ExpectedText& expected,
+                  const char* name) {
+  if (expected.compared) {
+    EXPECT_EQ(actual, expected.text) << name;
+  }
+}
 
 struct ExtrasCase {
   std::u16string diagonal, pixelsH, pixelsV;
-  std::optional<std::u16string> pixelsPerInch, pixelWidthMm, pixelHeightMm;
-  std::u16string sideBInches, sideAInches, aspect;
+  ExpectedText pixelsPerInch, pixelWidthMm, pixelHeightMm, sideBInches, sideAInches, aspect;
 };
 
 TEST_F(ExtraFiguresTest, FromAResolution) {
@@ -62,21 +83,20 @@ TEST_F(ExtraFiguresTest, FromAResolution) {
       // run to hundreds of digits and are not compared.)
       {u"1e-300", u"1e300", u"1e300", std::nullopt, u"0,0000", u"0,0000", u"0,00", u"0,00",
        u"1,00:1"},
-      {u"1e300", u"1920", u"1080", u"0,0", std::nullopt, std::nullopt, u"", u"", u"16:9"},
+      {u"1e300", u"1920", u"1080", u"0,0", ExpectedText::NotCompared(), ExpectedText::NotCompared(),
+       ExpectedText::NotCompared(), ExpectedText::NotCompared(), u"16:9"},
   };
   for (const ExtrasCase& c : cases) {
     Compute(c.diagonal, c.pixelsH, c.pixelsV);
     ASSERT_TRUE(form.LastFigures()) << testing::PrintToString(c.diagonal);
     const ExtraFigures extras = ExtrasOf(*form.LastFigures(), u",");
     SCOPED_TRACE(testing::PrintToString(c.diagonal + u" " + c.pixelsH + u"x" + c.pixelsV));
-    EXPECT_EQ(extras.pixelsPerInch, c.pixelsPerInch);
-    EXPECT_EQ(extras.aspect, c.aspect);
-    if (!c.sideBInches.empty()) {
-      EXPECT_EQ(extras.pixelWidthMm, c.pixelWidthMm);
-      EXPECT_EQ(extras.pixelHeightMm, c.pixelHeightMm);
-      EXPECT_EQ(extras.sideBInches, c.sideBInches);
-      EXPECT_EQ(extras.sideAInches, c.sideAInches);
-    }
+    ExpectFigure(extras.pixelsPerInch, c.pixelsPerInch, "PPI");
+    ExpectFigure(extras.pixelWidthMm, c.pixelWidthMm, "pixel width");
+    ExpectFigure(extras.pixelHeightMm, c.pixelHeightMm, "pixel height");
+    ExpectFigure(extras.sideBInches, c.sideBInches, "b in inches");
+    ExpectFigure(extras.sideAInches, c.sideAInches, "a in inches");
+    ExpectFigure(extras.aspect, c.aspect, "aspect");
   }
 }
 
