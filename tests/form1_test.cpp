@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control_groups.h"
 #include "expected_messages.h"
 #include "form1.h"
 #include "form1_model.h"

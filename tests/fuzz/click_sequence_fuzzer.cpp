@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "control_groups.h"
 #include "expected_messages.h"
 #include "form1.h"
 #include "form1_model.h"
