@@ -1,5 +1,6 @@
-// Run by CTest on real display servers, none of which reports a physical size for its output;
-// the test is told the output's resolution as EXPECTED_PIXELS ("2560x1440").
+// Run by CTest on real display servers; the test is told what the server reports for its
+// output: EXPECTED_PIXELS ("2560x1440") and EXPECTED_DIAGONAL (inches, unset when the server
+// reports no believable size).
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -25,9 +26,10 @@ class ThisScreenTest : public WindowFixture {
   QString Text(const char* entry) { return Find<QLineEdit>(entry)->text(); }
 };
 
-TEST_F(ThisScreenTest, FillsTheOutputsResolutionAndLeavesTheDiagonal) {
+TEST_F(ThisScreenTest, FillsWhatTheServerReportsForTheOutput) {
   const QStringList pixels = qEnvironmentVariable("EXPECTED_PIXELS").split('x');
   ASSERT_EQ(pixels.size(), 2) << "wants EXPECTED_PIXELS";
+  const QString diagonal = qEnvironmentVariable("EXPECTED_DIAGONAL");
   const QString typed = Text("Text1");
 
   // Whichever of the two items the menu offers is chosen, to see what it fills.
@@ -38,8 +40,8 @@ TEST_F(ThisScreenTest, FillsTheOutputsResolutionAndLeavesTheDiagonal) {
   ASSERT_TRUE(offered != items.end() && offered->first.startsWith(kThisScreen));
   InPopupMenu(open, offered->first);
 
-  EXPECT_EQ(offered->first, kThisScreenPixelsOnly);
-  EXPECT_EQ(Text("Text1"), typed);
+  EXPECT_EQ(offered->first, diagonal.isEmpty() ? kThisScreenPixelsOnly : kThisScreen);
+  EXPECT_EQ(Text("Text1"), diagonal.isEmpty() ? typed : diagonal);
   EXPECT_EQ(Text("Text2"), pixels[0]);
   EXPECT_EQ(Text("Text3"), pixels[1]);
 }

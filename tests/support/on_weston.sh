@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command on a headless Wayland compositor of its own (weston), on a socket no other
-# run uses, so that tests meet the Wayland platform as users' programs do.
-#   tests/support/on_weston.sh [weston headless option ...] -- command [argument ...]
+# Runs a command on a Wayland compositor of its own (weston, headless unless the options name
+# another backend), on a socket no other run uses, so that tests meet the Wayland platform as
+# users' programs do.
+#   tests/support/on_weston.sh [weston option ...] -- command [argument ...]
 # WAYLAND_DISPLAY is set for the command, DISPLAY unset.
 set -euo pipefail
 weston_options=()
