@@ -9,6 +9,9 @@ run=(
   cmake g++ make
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-crosextra-carlito
+  pkgconf  # finds the two below
+  libxcb-randr0-dev  # an X output's own size and mode
+  libwayland-dev  # a Wayland output's own size and mode
 )
 test=(
   "${run[@]}"

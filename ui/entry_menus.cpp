@@ -7,6 +7,7 @@
 
 #include "number_text.h"
 #include "qt_text.h"
+#include "reported_screen_size.h"
 #include "screen_entries.h"
 
 namespace zendaro {
@@ -26,10 +27,8 @@ void Fill(QWidget* entry, const std::u16string& text) {
 }
 
 ScreenEntries EntriesOfScreen(const QWidget& window) {
-  const QScreen* screen = window.screen();
-  const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-  return ThisScreen(screen->physicalSize().width(), screen->physicalSize().height(), pixels.width(),
-                    pixels.height());
+  const ReportedScreenSize size = ReportedSizeOf(*window.screen());
+  return ThisScreen(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
 }
 
 void AddThisScreen(QMenu& menu, Form1Window& window) {
