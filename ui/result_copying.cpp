@@ -40,9 +40,9 @@ void CopyAll(const Form1Model& model, const Form1& form) {
   }
 }
 
-// The item shows the key the window already binds to the same work. Its menu lives only while
-// open, when no window key is live, so the key is never bound twice, which Qt would treat as
-// ambiguous and ignore.
+// The item shows the key that does the same from the window. Its menu lives only while open,
+// when the window's keys are not live, so the key is never bound twice in the window, which Qt
+// would treat as ambiguous and ignore.
 void ShowKeys(QAction* action, const QKeySequence& keys) {
   action->setShortcut(keys);
   action->setShortcutVisibleInContextMenu(true);
