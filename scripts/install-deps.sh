@@ -19,6 +19,8 @@ test=(
   libgtest-dev libbenchmark-dev
   xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston python3
   dbus-daemon at-spi2-core qt6-gtk-platformtheme
+  openbox  # a window manager, so that keys reach the window as on a desktop
+  xdotool xclip  # keys typed into the real window, its clipboard read by another program
   clang libclang-rt-14-dev clang-format git
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian

@@ -15,6 +15,7 @@
 #include "caption_fit.h"
 #include "entry_menus.h"
 #include "graphical_push_button.h"
+#include "keyboard_menus.h"
 #include "legible_colours.h"
 #include "line_widget.h"
 #include "look.h"
@@ -87,7 +88,8 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   SetTabOrder(std::move(tabChain));
   DescribeForAssistiveTechnology(*face_);
   OfferResultCopying(*this, model_, form_);
-  ExtendEntryMenus(*this);
+  ExtendEntryMenus(*this, model_, form_);
+  OpenMenusFromKeyboard(*this, model_, form_);
   // Ctrl+Q as in other Qt programs, on desktops whose key bindings name no quit key too.
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
