@@ -26,11 +26,13 @@ inline QString Shown(const QAction& action) {
 inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& choose = {}) {
   MenuItems items;
   QTimer timer;
+  // Where no window is active (no window manager), the platform activates no menu either.
+  const bool activated = QGuiApplication::focusWindow() != nullptr;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     // Until the platform's activation of the menu has arrived: arriving after the menu is gone,
     // it would leave no window active, and the window's keys dead for the rest of the test.
-    if (menu == nullptr || QGuiApplication::focusWindow() != menu->windowHandle()) {
+    if (menu == nullptr || (activated && QGuiApplication::focusWindow() != menu->windowHandle())) {
       return;
     }
     timer.stop();
