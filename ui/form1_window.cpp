@@ -81,7 +81,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   // The diagram's rectangle lies under everything, its diagonal just above it.
   rectangle->lower();
 
-  ApplyLegibleColours(*face_);
+  KeepColoursLegible(*face_);
   FitCaptions(*face_);
   SizeToScreen(*this, face_->minimumSize());
   SetTabOrder(std::move(tabChain));
