@@ -22,6 +22,7 @@
 #include "result_copying.h"
 #include "small_screens.h"
 #include "titles.h"
+#include "visible_boundaries.h"
 
 namespace zendaro {
 
@@ -110,13 +111,13 @@ QWidget* Form1Window::Create(const WidgetRow& row) {
       return button;
     }
     case WidgetKind::OptionButton: {
-      auto* option = new QRadioButton(text, face_);
+      auto* option = new OutlinedOptionButton(text, face_);
       option->setChecked(model_.Value(*row.control));
       FollowSelectionWithTabFocus(option);
       return option;
     }
     case WidgetKind::TextBox: {
-      auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), face_);
+      auto* edit = new OutlinedLineEdit(ToQString(model_.Text(*row.control)), face_);
       edit->setAlignment(Alignment(row.look));
       // No limit of our own: Qt's default would cut a long paste short without a word.
       edit->setMaxLength(std::numeric_limits<int>::max());
