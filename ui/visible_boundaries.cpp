@@ -36,6 +36,10 @@ void OutlinedOptionButton::paintEvent(QPaintEvent* event) {
   QRadioButton::paintEvent(event);
   QStyleOptionButton option;
   initStyleOption(&option);
+  // Focus reached from the keyboard the style shows on the ring itself, in its own colour.
+  if (option.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange)) {
+    return;
+  }
   const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
   QPainter painter(this);
   OutlinePainter(painter, *this, kRingContrast).drawEllipse(AlongEdge(indicator));

@@ -9,7 +9,8 @@ namespace zendaro {
 // many styles draw it in a shade only a little off the face. Each draws the style's own look,
 // then its outline again in BoundaryOn's colour; nothing else changes.
 
-// An option button whose indicator's ring stands out.
+// An option button whose indicator's ring stands out; with the focus from the keyboard the style's
+// own ring shows it instead.
 class OutlinedOptionButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
