@@ -156,7 +156,10 @@ const Element kElements[] = {
     {"result text, on its fill", kTextFloor,
      [](const Measure& m) { return m.Text(m.Rect("Label11").adjusted(2, 2, -2, -2)); }},
     {"button edge, on the face", kBoundaryFloor,
-     [](const Measure& m) { return m.Edge(m.Rect("Command1"), 3); }},
+     [](const Measure& m) {
+       // Frame, focus frame and bevel, then the fill.
+       return m.Edge(m.Rect("Command1"), 5);
+     }},
     {"button caption", kTextFloor,
      [](const Measure& m) {
        auto* button = static_cast<GraphicalPushButton*>(m.Widget("Command1"));
