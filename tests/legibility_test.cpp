@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "contrast.h"
@@ -141,6 +142,56 @@ INSTANTIATE_TEST_SUITE_P(PaletteGivenOrSwitched, LegibilityTest, testing::Bool()
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "SwitchedWhileRunning" : "GivenAtStart";
                          });
+
+// Some platform themes hand their palette to every widget themselves when the user switches
+// schemes, one widget after another in no particular order: whatever the order, the window must
+// end as a fresh start under that palette does.
+TEST(PaletteOnEveryWidgetTest, LeavesTheWindowAsAFreshStart) {
+  const QPalette original = QApplication::palette();
+  const QPalette dark = Palettes()[1].palette;
+  const auto computed = [](Program& program) {
+    program.window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.window));
+    QTest::mouseClick(program.window.findChild<QWidget*>("Command1"), Qt::LeftButton);
+  };
+  QApplication::setPalette(dark);
+  QImage fresh;
+  {
+    Program program(u",");
+    computed(program);
+    fresh = program.window.grab().toImage();
+  }
+  QApplication::setPalette(original);
+
+  enum class Face { AsItComes, First, Last };
+  struct Order {
+    const char* name;
+    bool reversed;
+    Face face;
+  };
+  for (const Order& order :
+       {Order{"as created", false, Face::AsItComes}, Order{"reversed", true, Face::AsItComes},
+        Order{"the face first", false, Face::First}, Order{"the face last", false, Face::Last}}) {
+    Program program(u",");
+    computed(program);
+    QApplication::setPalette(dark);
+    QList<QWidget*> widgets = program.window.findChildren<QWidget*>();
+    widgets.prepend(&program.window);
+    if (order.reversed) {
+      std::reverse(widgets.begin(), widgets.end());
+    }
+    QWidget* face = &program.window.Face();
+    if (order.face != Face::AsItComes) {
+      widgets.removeOne(face);
+      widgets.insert(order.face == Face::First ? 0 : widgets.size(), face);
+    }
+    for (QWidget* widget : widgets) {
+      widget->setPalette(dark);
+    }
+    EXPECT_TRUE(program.window.grab().toImage() == fresh) << order.name;
+    QApplication::setPalette(original);
+  }
+}
 
 }  // namespace
 }  // namespace zendaro
