@@ -24,6 +24,7 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Fine enough that the shade found lies within a step of the least one that will do.
 constexpr int kBlendSteps = 64;
 
 QColor Blend(const QColor& from, const QColor& to, double share) {
