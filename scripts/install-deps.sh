@@ -24,6 +24,7 @@ test=(
   clang libclang-rt-14-dev clang-format git
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
+  qt6ct  # colour schemes switched while the window runs
 )
 case "${1:-}" in
   run) packages=("${run[@]}") ;;

@@ -23,6 +23,7 @@
 #include "result_copying.h"
 #include "small_screens.h"
 #include "titles.h"
+#include "visible_boundaries.h"
 
 namespace zendaro {
 
@@ -82,7 +83,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   // The diagram's rectangle lies under everything, its diagonal just above it.
   rectangle->lower();
 
-  ApplyLegibleColours(*face_);
+  KeepColoursLegible(*face_);
   FitCaptions(*face_);
   SizeToScreen(*this, face_->minimumSize());
   SetTabOrder(std::move(tabChain));
@@ -112,13 +113,13 @@ QWidget* Form1Window::Create(const WidgetRow& row) {
       return button;
     }
     case WidgetKind::OptionButton: {
-      auto* option = new QRadioButton(text, face_);
+      auto* option = new OutlinedOptionButton(text, face_);
       option->setChecked(model_.Value(*row.control));
       FollowSelectionWithTabFocus(option);
       return option;
     }
     case WidgetKind::TextBox: {
-      auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), face_);
+      auto* edit = new OutlinedLineEdit(ToQString(model_.Text(*row.control)), face_);
       edit->setAlignment(Alignment(row.look));
       // No limit of our own: Qt's default would cut a long paste short without a word.
       edit->setMaxLength(std::numeric_limits<int>::max());
