@@ -3,26 +3,17 @@
 
 #include <string>
 
-#include "form1.h"
-#include "form1_model.h"
-#include "module1.h"
+#include "headless_program.h"
 
 namespace zendaro {
 namespace {
 
-class SilentMessageBox : public MessageBox {
- public:
-  void Show(const std::u16string&) override {}
-};
-
 void ComputeClick(benchmark::State& state, Control option) {
-  SilentMessageBox box;
-  Module1 module(box);
-  Form1Model model;
-  Form1 form(model, module, u",");
+  HeadlessProgram program(u",");
+  Form1Model& model = program.model;
   model.Select(option);
   for (auto _ : state) {
-    form.Command1_Click();
+    program.form.Command1_Click();
     benchmark::DoNotOptimize(model.Caption(Control::Label23).data());
   }
 }
@@ -30,8 +21,8 @@ BENCHMARK_CAPTURE(ComputeClick, pixels, Control::Option3);
 BENCHMARK_CAPTURE(ComputeClick, widescreen, Control::Option1);
 
 void ValidateMebibyte(benchmark::State& state) {
-  SilentMessageBox box;
-  Module1 module(box);
+  HeadlessProgram program(u",");
+  Module1& module = program.module;
   module.EntryText = std::u16string(1 << 20, u'7');
   for (auto _ : state) {
     module.ValidateEntry(module.EntryText);
@@ -42,14 +33,11 @@ void ValidateMebibyte(benchmark::State& state) {
 BENCHMARK(ValidateMebibyte)->Unit(benchmark::kMicrosecond);
 
 void ComputeClickOnAMebibyteDiagonal(benchmark::State& state) {
-  SilentMessageBox box;
-  Module1 module(box);
-  Form1Model model;
-  Form1 form(model, module, u",");
-  model.SetText(Control::Text1, u"1." + std::u16string(1 << 20, u'5'));
+  HeadlessProgram program(u",");
+  program.model.SetText(Control::Text1, u"1." + std::u16string(1 << 20, u'5'));
   for (auto _ : state) {
-    form.Command1_Click();
-    benchmark::DoNotOptimize(model.Caption(Control::Label23).data());
+    program.form.Command1_Click();
+    benchmark::DoNotOptimize(program.model.Caption(Control::Label23).data());
   }
 }
 BENCHMARK(ComputeClickOnAMebibyteDiagonal)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,9 @@ run=(
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-crosextra-carlito
   libxkbcommon-dev  # else Qt's CMake files say "Could NOT find XKB" on every configure
+  pkgconf  # finds the two below
+  libxcb-randr0-dev  # an X output's own size and mode
+  libwayland-dev  # a Wayland output's own size and mode
 )
 test=(
   "${run[@]}"
@@ -17,9 +20,12 @@ test=(
   libgtest-dev libbenchmark-dev
   xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston python3
   dbus-daemon at-spi2-core qt6-gtk-platformtheme
+  openbox  # a window manager, so that keys reach the window as on a desktop
+  xdotool xclip  # keys typed into the real window, its clipboard read by another program
   clang libclang-rt-dev clang-format git
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
+  qt6ct  # colour schemes switched while the window runs
 )
 case "${1:-}" in
   run) packages=("${run[@]}") ;;

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "control_groups.h"
+#include "expected_messages.h"
 #include "form1.h"
 #include "form1_model.h"
+#include "headless_program.h"
 #include "model_snapshot.h"
 #include "module1.h"
 #include "recording_message_box.h"
@@ -16,23 +19,15 @@
 namespace zendaro {
 namespace {
 
-const std::u16string kHint =
-    u"Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-const std::u16string kText1Missing =
-    u"Hai dimenticato di scrivere la dimensione dello zendaro in pollici";
-const std::u16string kText1Invalid =
-    u"Errore di inserimento dati per la dimensione dello zendaro in pollici. " + kHint;
-const std::u16string kText2Missing = u"Hai dimenticato di scrivere il numero di pixel orizzontali";
-const std::u16string kText2Invalid =
-    u"Errore di inserimento dati per il numero di pixel orizzontali. " + kHint;
-const std::u16string kText3Missing = u"Hai dimenticato di scrivere il numero di pixel verticali";
-const std::u16string kText3Invalid =
-    u"Errore di inserimento dati per il numero di pixel verticali. " + kHint;
-const std::u16string kZeroH = u"Il numero di pixel orizzontali deve essere diverso da zero";
-const std::u16string kZeroV = u"Il numero di pixel verticali deve essere diverso da zero";
-const std::u16string kOutOfRange =
-    u"I dati inseriti sono troppo grandi o troppo piccoli per il calcolo";
+using expected::kOutOfRange;
+using expected::kZeroH;
+using expected::kZeroV;
+const std::u16string& kText1Missing = expected::kMissing[0];
+const std::u16string& kText1Invalid = expected::kInvalid[0];
+const std::u16string& kText2Missing = expected::kMissing[1];
+const std::u16string& kText2Invalid = expected::kInvalid[1];
+const std::u16string& kText3Missing = expected::kMissing[2];
+const std::u16string& kText3Invalid = expected::kInvalid[2];
 
 enum class Mode { Pixels, Widescreen };
 
@@ -90,11 +85,12 @@ class Form1Test : public testing::Test {
   // nothing that the window or the shared state's figures show.
   void ExpectRefused(const RejectedCase& c);
 
-  RecordingMessageBox box;
-  Module1 module{box};
-  Form1Model model;
+  HeadlessProgram program{u"."};
+  RecordingMessageBox& box = program.box;
+  Module1& module = program.module;
+  Form1Model& model = program.model;
+  Form1& form = program.form;
   RecordingObserver observer;
-  Form1 form{model, module, u"."};
 };
 
 struct ResultCase {

@@ -6,14 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
+#include "contrast.h"
 #include "graphical_push_button.h"
 #include "line_widget.h"
 #include "program.h"
@@ -21,41 +20,6 @@
 
 namespace zendaro {
 namespace {
-
-double Luminance(QRgb rgb) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-// WCAG 2.1 contrast ratio, from 1 to 21.
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Text drawn on a plain background: the background is the commonest colour in `area`, the text
-// the colour that stands out most from it, which the core of a bold stroke reaches.
-double TextContrast(const QImage& image, const QRect& area) {
-  QMap<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  const QRgb background =
-      std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                       [](const auto& a, const auto& b) { return a.second < b.second; })
-          ->first;
-  double best = 1;
-  for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it) {
-    best = std::max(best, Contrast(*it, background));
-  }
-  return best;
-}
 
 QRgb At(const QImage& image, QPoint logical) {
   return image.pixel((QPointF(logical) * image.devicePixelRatio()).toPoint());
@@ -178,6 +142,56 @@ INSTANTIATE_TEST_SUITE_P(PaletteGivenOrSwitched, LegibilityTest, testing::Bool()
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "SwitchedWhileRunning" : "GivenAtStart";
                          });
+
+// Some platform themes hand their palette to every widget themselves when the user switches
+// schemes, one widget after another in no particular order: whatever the order, the window must
+// end as a fresh start under that palette does.
+TEST(PaletteOnEveryWidgetTest, LeavesTheWindowAsAFreshStart) {
+  const QPalette original = QApplication::palette();
+  const QPalette dark = Palettes()[1].palette;
+  const auto computed = [](Program& program) {
+    program.window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.window));
+    QTest::mouseClick(program.window.findChild<QWidget*>("Command1"), Qt::LeftButton);
+  };
+  QApplication::setPalette(dark);
+  QImage fresh;
+  {
+    Program program(u",");
+    computed(program);
+    fresh = program.window.grab().toImage();
+  }
+  QApplication::setPalette(original);
+
+  enum class Face { AsItComes, First, Last };
+  struct Order {
+    const char* name;
+    bool reversed;
+    Face face;
+  };
+  for (const Order& order :
+       {Order{"as created", false, Face::AsItComes}, Order{"reversed", true, Face::AsItComes},
+        Order{"the face first", false, Face::First}, Order{"the face last", false, Face::Last}}) {
+    Program program(u",");
+    computed(program);
+    QApplication::setPalette(dark);
+    QList<QWidget*> widgets = program.window.findChildren<QWidget*>();
+    widgets.prepend(&program.window);
+    if (order.reversed) {
+      std::reverse(widgets.begin(), widgets.end());
+    }
+    QWidget* face = &program.window.Face();
+    if (order.face != Face::AsItComes) {
+      widgets.removeOne(face);
+      widgets.insert(order.face == Face::First ? 0 : widgets.size(), face);
+    }
+    for (QWidget* widget : widgets) {
+      widget->setPalette(dark);
+    }
+    EXPECT_TRUE(program.window.grab().toImage() == fresh) << order.name;
+    QApplication::setPalette(original);
+  }
+}
 
 }  // namespace
 }  // namespace zendaro

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
+#include <utility>
 
 #include "popup_menu.h"
 #include "window_fixture.h"
@@ -36,6 +38,8 @@ const QString kAllAtWidescreen =
     "b = 23,53 pollici\n"
     "a = 13,24 pollici\n"
     "formato = 16:9";
+
+const QString kCopyAllItem = "Copia tutti i risultati\tCtrl+Shift+C";
 
 class ResultCopyingTest : public WindowFixture {
  protected:
@@ -66,11 +70,42 @@ class ResultCopyingTest : public WindowFixture {
   }
 
   QString Clipboard() { return QApplication::clipboard()->text(); }
+
+  void SelectAll(const char* box) {
+    QLabel* label = Find<QLabel>(box);
+    QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center() + QPoint(40, 0));
+  }
+
+  // Drags the mouse over a result box's text from the start of its character `from` to the
+  // start of `to`.
+  void Drag(const char* box, int from, int to) {
+    QLabel* label = Find<QLabel>(box);
+    const QString text = label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int start = label->contentsRect().right() + 1 - metrics.horizontalAdvance(text);
+    const int y = label->height() / 2;
+    const auto at = [&](int index) {
+      return QPoint(start + metrics.horizontalAdvance(text.left(index)), y);
+    };
+    QTest::mousePress(label, Qt::LeftButton, {}, at(from));
+    QTest::mouseMove(label, at(to));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, at(to));
+  }
+
+  QStringList WithSelection() {
+    QStringList boxes;
+    for (const char* box : {"Label11", "Label12", "Label17", "Label18", "Label23"}) {
+      if (Find<QLabel>(box)->hasSelectedText()) {
+        boxes << box;
+      }
+    }
+    return boxes;
+  }
 };
 
 TEST_F(ResultCopyingTest, BeforeAnyComputeThereIsNothingToCopy) {
   const MenuItems items = RightClick("Label11", "Copia tutti i risultati");
-  EXPECT_EQ(items, (MenuItems{{"Copia", false}, {"Copia tutti i risultati", false}}));
+  EXPECT_EQ(items, (MenuItems{{"Copia", false}, {kCopyAllItem, false}}));
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), "untouched");
 }
@@ -88,8 +123,7 @@ TEST_F(ResultCopyingTest, MenuAndShortcutCopyWhatIsShownInEitherMode) {
   EXPECT_EQ(Clipboard(), kAllAtPixels);
 
   QTest::mouseClick(Find("Option1"), Qt::LeftButton, {}, QPoint(8, 12));
-  EXPECT_EQ(RightClick("Label11"),
-            (MenuItems{{"Copia", false}, {"Copia tutti i risultati", false}}));
+  EXPECT_EQ(RightClick("Label11"), (MenuItems{{"Copia", false}, {kCopyAllItem, false}}));
   Compute();
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), kAllAtWidescreen);
@@ -105,8 +139,85 @@ TEST_F(ResultCopyingTest, ADoubleClickSelectsTheWholeValueWithoutTakingTheFocus)
     QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center() + QPoint(40, 0));
     EXPECT_EQ(label->selectedText(), label->text()) << box;
     EXPECT_EQ(QApplication::focusWidget(), focused) << box;
+    EXPECT_EQ(WithSelection(), QStringList{box});
   }
+  SelectAll("Label11");
   EXPECT_EQ(Find<QLabel>("Label11")->selectedText(), "-59,77");
+}
+
+TEST_F(ResultCopyingTest, ControlCCopiesTheSelectedResultUnlessTheFocusHasASelectionOfItsOwn) {
+  struct Case {
+    const char* focus;
+    bool focusSelects;
+    const char* box;  // whose whole value is selected, if any
+    QString copied;
+  };
+  const Case cases[] = {
+      {"Text1", false, "Label11", "59,77"},   {"Text3", false, "Label23", "1,77778"},
+      {"Option3", false, "Label12", "33,62"}, {"Command1", false, "Label18", "0,23"},
+      {"Text2", true, "Label11", "2560"},     {"Command1", false, nullptr, "untouched"},
+      {"Text1", false, nullptr, "untouched"},
+  };
+  Compute();
+  for (const Case& c : cases) {
+    auto* focus = Find(c.focus);
+    focus->setFocus();
+    if (auto* entry = qobject_cast<QLineEdit*>(focus)) {
+      c.focusSelects ? entry->selectAll() : entry->deselect();
+    }
+    if (c.box != nullptr) {
+      SelectAll(c.box);
+    }
+    QApplication::clipboard()->setText("untouched");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), c.copied) << c.focus << " " << (c.box ? c.box : "none");
+    Compute();  // clears the selection for the next case
+  }
+}
+
+TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
+  Compute();
+  Drag("Label23", 2, 5);
+  ASSERT_EQ(Find<QLabel>("Label23")->selectedText(), "777");
+  EXPECT_EQ(RightClick("Label23", "Copia"),
+            (MenuItems{{"Copia\tCtrl+C", true}, {kCopyAllItem, true}}));
+  EXPECT_EQ(Clipboard(), "777");
+  QApplication::clipboard()->setText("untouched");
+  QTest::keyClick(Find("Text1"), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "777");
+
+  // Ctrl+C would copy the entry's selection, so the item does not offer the key.
+  Find<QLineEdit>("Text2")->setFocus();
+  Find<QLineEdit>("Text2")->selectAll();
+  EXPECT_EQ(RightClick("Label23"), (MenuItems{{"Copia", true}, {kCopyAllItem, true}}));
+
+  RightClick("Label12", "Copia");
+  EXPECT_EQ(Clipboard(), "33,62");
+}
+
+TEST_F(ResultCopyingTest, OneBoxAtATimeHoldsASelectionUntilTheNextComputeOrModeChange) {
+  Compute();
+  SelectAll("Label11");
+  SelectAll("Label12");
+  EXPECT_EQ(WithSelection(), QStringList{"Label12"});
+  Drag("Label17", 0, 2);
+  EXPECT_EQ(WithSelection(), QStringList{"Label17"});
+  // A right click keeps the selection it is about.
+  RightClick("Label17");
+  EXPECT_EQ(WithSelection(), QStringList{"Label17"});
+
+  const std::pair<const char*, std::function<void()>> clearers[] = {
+      {"a compute that shows the same values", [this] { Compute(); }},
+      {"the 16:9 mode", [this] { Find<QRadioButton>("Option1")->click(); }},
+      {"the pixel mode", [this] { Find<QRadioButton>("Option3")->click(); }},
+  };
+  for (const auto& [what, clear] : clearers) {
+    Compute();
+    SelectAll("Label11");
+    ASSERT_EQ(WithSelection(), QStringList{"Label11"}) << what;
+    clear();
+    EXPECT_EQ(WithSelection(), QStringList{}) << what;
+  }
 }
 
 TEST_F(ResultCopyingTest, TooltipsTellTheExtraFiguresOfTheirBox) {

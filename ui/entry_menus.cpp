@@ -7,6 +7,8 @@
 
 #include "number_text.h"
 #include "qt_text.h"
+#include "reported_screen_size.h"
+#include "result_copying.h"
 #include "screen_entries.h"
 
 namespace zendaro {
@@ -26,10 +28,8 @@ void Fill(QWidget* entry, const std::u16string& text) {
 }
 
 ScreenEntries EntriesOfScreen(const QWidget& window) {
-  const QScreen* screen = window.screen();
-  const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-  return ThisScreen(screen->physicalSize().width(), screen->physicalSize().height(), pixels.width(),
-                    pixels.height());
+  const ReportedScreenSize size = ReportedSizeOf(*window.screen());
+  return ThisScreen(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
 }
 
 void AddThisScreen(QMenu& menu, Form1Window& window) {
@@ -57,18 +57,20 @@ void AddCommonResolutions(QMenu& menu, Form1Window& window) {
 
 }  // namespace
 
-void ExtendEntryMenus(Form1Window& window) {
+void ExtendEntryMenus(Form1Window& window, const Form1Model& model, const Form1& form) {
   for (Control control : {Control::Text1, Control::Text2, Control::Text3}) {
     auto* edit = static_cast<QLineEdit*>(window.WidgetOf(control));
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QLineEdit::customContextMenuRequested, edit,
-                     [&window, edit, control](QPoint where) {
+                     [&window, &model, &form, edit, control](QPoint where) {
                        const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
                        menu->addSeparator();
                        AddThisScreen(*menu, window);
                        if (control != Control::Text1) {
                          AddCommonResolutions(*menu, window);
                        }
+                       menu->addSeparator();
+                       AddResultCopyItems(*menu, model, form);
                        menu->exec(edit->mapToGlobal(where));
                      });
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form1.h"
+#include "form1_model.h"
 #include "form1_window.h"
 
 namespace zendaro {
@@ -7,7 +9,7 @@ namespace zendaro {
 // Adds to the text boxes' right-click menu (Qt's standard one, kept) "Questo schermo", which
 // fills the entries with the values of the screen the window is on, and on the pixel boxes a
 // submenu of common resolutions. Filling is like typing: nothing is computed until the user
-// clicks the button.
-void ExtendEntryMenus(Form1Window& window);
+// clicks the button. Below them come the items that copy the results.
+void ExtendEntryMenus(Form1Window& window, const Form1Model& model, const Form1& form);
 
 }  // namespace zendaro

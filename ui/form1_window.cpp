@@ -15,6 +15,7 @@
 #include "caption_fit.h"
 #include "entry_menus.h"
 #include "graphical_push_button.h"
+#include "keyboard_menus.h"
 #include "legible_colours.h"
 #include "line_widget.h"
 #include "look.h"
@@ -22,6 +23,7 @@
 #include "result_copying.h"
 #include "small_screens.h"
 #include "titles.h"
+#include "visible_boundaries.h"
 
 namespace zendaro {
 
@@ -82,13 +84,14 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   // The diagram's rectangle lies under everything, its diagonal just above it.
   rectangle->lower();
 
-  ApplyLegibleColours(*face_);
+  KeepColoursLegible(*face_);
   FitCaptions(*face_);
   SizeToScreen(*this, face_->minimumSize());
   SetTabOrder(std::move(tabChain));
   DescribeForAssistiveTechnology(*face_);
   OfferResultCopying(*this, model_, form_);
-  ExtendEntryMenus(*this);
+  ExtendEntryMenus(*this, model_, form_);
+  OpenMenusFromKeyboard(*this, model_, form_);
   // Ctrl+Q as in other Qt programs, on desktops whose key bindings name no quit key too.
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -111,13 +114,13 @@ QWidget* Form1Window::Create(const WidgetRow& row) {
       return button;
     }
     case WidgetKind::OptionButton: {
-      auto* option = new QRadioButton(text, face_);
+      auto* option = new OutlinedOptionButton(text, face_);
       option->setChecked(model_.Value(*row.control));
       FollowSelectionWithTabFocus(option);
       return option;
     }
     case WidgetKind::TextBox: {
-      auto* edit = new QLineEdit(ToQString(model_.Text(*row.control)), face_);
+      auto* edit = new OutlinedLineEdit(ToQString(model_.Text(*row.control)), face_);
       edit->setAlignment(Alignment(row.look));
       // No limit of our own: Qt's default would cut a long paste short without a word.
       edit->setMaxLength(std::numeric_limits<int>::max());

@@ -1,5 +1,10 @@
 #include "legible_colours.h"
 
+#include <QEvent>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "layout.h"
 #include "look.h"
 #include "qt_text.h"
@@ -8,50 +13,95 @@ namespace zendaro {
 
 namespace {
 
-// The face's palette also changes while the window is built, before its controls exist; they are
-// coloured once they do.
-
-// What `widget` draws its text and lines in, over what the face's palette gives it.
-void SetInk(QWidget* widget, const QPalette& face, const QColor& ink) {
-  if (widget == nullptr) {
-    return;
+// Only the roles given are the widget's own; every other one follows the face, so nothing of
+// an earlier palette stays behind. It replaces whatever palette a theme set on the widget.
+void SetOwnColours(QWidget* widget,
+                   std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
+  QPalette palette;  // no role set
+  for (const auto& [role, colour] : colours) {
+    palette.setColor(role, colour);
   }
-  QPalette palette = face;
-  palette.setColor(QPalette::WindowText, ink);
   widget->setPalette(palette);
 }
 
 // A background of its own for `widget`, and the ink that reads on it.
-void SetFill(QWidget* widget, const QPalette& face, const QColor& fill) {
-  if (widget == nullptr) {
-    return;
-  }
-  QPalette palette = face;
-  palette.setColor(QPalette::Window, fill);
-  palette.setColor(QPalette::WindowText, InkOn(fill));
-  widget->setPalette(palette);
+void SetFill(QWidget* widget, const QColor& fill) {
+  SetOwnColours(widget, {{QPalette::Window, fill}, {QPalette::WindowText, InkOn(fill)}});
   widget->setAutoFillBackground(true);
 }
 
-}  // namespace
+struct Coloured {
+  QWidget* widget;
+  bool lightBlue;  // else a result box or a line on the face
+  bool line;
+};
 
-void ApplyLegibleColours(QWidget& face) {
-  const QPalette palette = face.palette();
-  const QColor resultFill = ResultBackground(palette);
+std::vector<Coloured> ColouredWidgets(QWidget& face) {
+  std::vector<Coloured> coloured;
+  const auto child = [&face](std::string_view name) {
+    return face.findChild<QWidget*>(FromAscii(name), Qt::FindDirectChildrenOnly);
+  };
   for (const WidgetRow& row : WidgetRows()) {
-    QWidget* widget = face.findChild<QWidget*>(FromAscii(row.name), Qt::FindDirectChildrenOnly);
-    if (row.kind == WidgetKind::ResultBox) {
-      SetFill(widget, palette, resultFill);
-    } else if (row.look == Look::LightBlue && row.kind != WidgetKind::PushButton) {
-      SetFill(widget, palette, kLightBlue);  // the button draws its own colours
+    // The button draws its own colours.
+    const bool lightBlue = row.look == Look::LightBlue && row.kind != WidgetKind::PushButton;
+    if (row.kind == WidgetKind::ResultBox || lightBlue) {
+      coloured.push_back({child(row.name), lightBlue, false});
     }
   }
   for (const LineRow& row : LineRows()) {
-    QWidget* line = face.findChild<QWidget*>(FromAscii(row.name), Qt::FindDirectChildrenOnly);
-    const QColor ink =
-        row.ground == Look::LightBlue ? InkOn(kLightBlue) : palette.color(QPalette::WindowText);
-    SetInk(line, palette, ink);
+    coloured.push_back({child(row.name), row.ground == Look::LightBlue, true});
   }
+  return coloured;
+}
+
+class ColourKeeper : public QObject {
+ public:
+  explicit ColourKeeper(QWidget& face)
+      : QObject(&face), face_(face), coloured_(ColouredWidgets(face)) {
+    face.installEventFilter(this);
+    for (const Coloured& c : coloured_) {
+      c.widget->installEventFilter(this);
+    }
+    Apply();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange && !applying_) {
+      Apply();
+    }
+    return false;
+  }
+
+ private:
+  // From the face's palette as it is now; setting them tells this filter again, which then
+  // has nothing to do.
+  void Apply() {
+    applying_ = true;
+    const QPalette palette = face_.palette();
+    const QColor resultFill = ResultBackground(palette);
+    for (const Coloured& c : coloured_) {
+      if (c.line && c.lightBlue) {
+        SetOwnColours(c.widget, {{QPalette::WindowText, InkOn(kLightBlue)}});
+      } else if (c.line) {
+        // The face's own text colour, in whichever state the window is.
+        SetOwnColours(c.widget, {});
+      } else {
+        SetFill(c.widget, c.lightBlue ? kLightBlue : resultFill);
+      }
+    }
+    applying_ = false;
+  }
+
+  QWidget& face_;
+  std::vector<Coloured> coloured_;
+  bool applying_ = false;
+};
+
+}  // namespace
+
+void KeepColoursLegible(QWidget& face) {
+  new ColourKeeper(face);
 }
 
 }  // namespace zendaro

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace zendaro {
@@ -14,6 +15,23 @@ double Luminance(const QColor& colour) {
   };
   return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
          0.0722 * linear(colour.blueF());
+}
+
+// WCAG's ratio, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Fine enough that the shade found lies within a step of the least one that will do.
+constexpr int kBlendSteps = 64;
+
+QColor Blend(const QColor& from, const QColor& to, double share) {
+  const auto mix = [share](double a, double b) { return a + (b - a) * share; };
+  return QColor::fromRgbF(static_cast<float>(mix(from.redF(), to.redF())),
+                          static_cast<float>(mix(from.greenF(), to.greenF())),
+                          static_cast<float>(mix(from.blueF(), to.blueF())));
 }
 
 // Above it black text has more contrast than white: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
@@ -33,6 +51,21 @@ QFont ControlFont() {
 
 QColor InkOn(const QColor& background) {
   return Luminance(background) > kEqualContrastLuminance ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor BoundaryOn(const QPalette& palette, double ratio) {
+  const QColor face = palette.color(QPalette::Window);
+  QColor text = palette.color(QPalette::WindowText);
+  if (ContrastRatio(face, text) < ratio) {
+    text = InkOn(face);  // a palette whose text hardly reads on its face
+  }
+  for (int step = 1; step < kBlendSteps; ++step) {
+    const QColor shade = Blend(face, text, static_cast<double>(step) / kBlendSteps);
+    if (ContrastRatio(face, shade) >= ratio) {
+      return shade;
+    }
+  }
+  return text;
 }
 
 }  // namespace zendaro

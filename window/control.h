@@ -66,18 +66,6 @@ constexpr ControlKind KindOf(Control control) {
   return ControlKind::Label;
 }
 
-// The pixel-count entry area.
-inline constexpr std::array kPixelInputGroup = {
-    Control::Label5, Control::Label6, Control::Text2, Control::Text3,
-    Control::Line2,  Control::Line3,  Control::Line4,
-};
-
-// The two pixel-size results with their names and units.
-inline constexpr std::array kPixelSizeGroup = {
-    Control::Label17, Control::Label18, Control::Label19,
-    Control::Label20, Control::Label21, Control::Label22,
-};
-
 inline constexpr std::array kResultBoxes = {
     Control::Label11, Control::Label12, Control::Label17, Control::Label18, Control::Label23,
 };

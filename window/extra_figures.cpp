@@ -89,7 +89,7 @@ std::optional<std::u16string> Finite(double value, int decimals, std::u16string_
 
 std::u16string PixelAspect(double countH, double countV, std::u16string_view separator) {
   const double ratio = countH / countV;
-  if (!(ratio > 0) || !std::isfinite(ratio)) {
+  if (!(ratio > 0) || !std::isfinite(ratio) || !std::isfinite(1 / ratio)) {
     return u"";
   }
   const std::optional<Terms> name = MarketName(ratio);
@@ -104,6 +104,10 @@ std::u16string PixelAspect(double countH, double countV, std::u16string_view sep
   }
   if (name) {
     return u"≈ " + RatioText(*name);
+  }
+  // Upright, the short side takes the 1, as in the names ("9:16").
+  if (ratio < 1) {
+    return u"1:" + FormatFixed(1 / ratio, kRatioToOneDecimals, separator);
   }
   return FormatFixed(ratio, kRatioToOneDecimals, separator) + u":1";
 }

@@ -15,7 +15,7 @@ struct ExtraFigures {
   std::u16string sideAInches;
   // The reduced ratio of whole pixel counts when its terms are small ("16:10", "64:27"), with
   // the name it is sold under when that differs ("64:27 (21:9)"); otherwise that name, as an
-  // approximation ("≈ 16:9"), or the ratio to 1 ("1,85:1"). "16:9" at 16:9.
+  // approximation ("≈ 16:9"), or the ratio to 1 ("1,85:1", upright "1:666,67"). "16:9" at 16:9.
   std::u16string aspect;
   // From a resolution only.
   std::optional<std::u16string> pixelsPerInch;  // one decimal
@@ -26,7 +26,7 @@ struct ExtraFigures {
 ExtraFigures ExtrasOf(const Figures& figures, std::u16string_view separator);
 
 // The aspect of a resolution, as `ExtraFigures::aspect` tells it; empty when the ratio is not
-// positive.
+// positive, or is past a double's range either way round.
 std::u16string PixelAspect(double countH, double countV, std::u16string_view separator);
 
 }  // namespace zendaro

@@ -121,9 +121,9 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
   // The shortest digits that read back as the value, from d[.ddd]e±x, after a spare place for a
   // carry into a new leading digit.
   char buffer[32];
-  const char* const end =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific)
-          .ptr;
+  const std::to_chars_result written = std::to_chars(
+      buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+  const char* const end = written.ptr;
   std::array<char, kMaxScaledDigits> digits;
   std::size_t digitCount = 0;
   const char* e = buffer;
@@ -177,7 +177,11 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
   if (negative) {
     *out++ = u'-';
   }
-  out = wholeDigits == 0 ? out + 1 : std::copy(first, first + wholeDigits, out);
+  if (wholeDigits == 0) {
+    ++out;  // the one whole digit is the zero already there
+  } else {
+    out = std::copy(first, first + wholeDigits, out);
+  }
   if (fraction > 0) {
     out = std::copy(separator.begin(), separator.end(), out) + padding;
     std::copy(first + wholeDigits, last, out);

@@ -71,6 +71,15 @@ std::u16string Trimmed(std::u16string text) {
 
 }  // namespace
 
+std::u16string_view ResultName(Control resultBox) {
+  for (const ResultLine& result : kResultLines) {
+    if (result.box == resultBox) {
+      return result.meaning;
+    }
+  }
+  return u"";
+}
+
 std::u16string AllResultsText(const Form1Model& model, const Form1& form) {
   const std::optional<ExtraFigures> extras = ExtrasOnScreen(model, form);
   if (!extras) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "control.h"
 #include "form1.h"
@@ -16,5 +17,8 @@ std::u16string AllResultsText(const Form1Model& model, const Form1& form);
 // The extra figures that belong to one result box, a line each ("b = 13,60 pollici"); empty
 // when the box holds no result.
 std::u16string ResultDetails(Control resultBox, const Form1Model& model, const Form1& form);
+
+// What a result box holds, named as the copied text names it ("b", "larghezza pixel").
+std::u16string_view ResultName(Control resultBox);
 
 }  // namespace zendaro

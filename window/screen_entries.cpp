@@ -1,6 +1,8 @@
 #include "screen_entries.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "figures.h"
 #include "number_text.h"
@@ -16,9 +18,45 @@ constexpr double kSmallestDiagonalInches = 5;
 constexpr double kLargestDiagonalInches = 150;
 // Pixels are square enough that the physical shape follows the resolution's.
 constexpr double kShapeTolerance = 0.1;
+// Sizes some displays report that are their aspect written in millimetres or centimetres.
+constexpr std::array<std::pair<double, double>, 6> kAspectsWrittenAsSizes = {{
+    {1600, 900},
+    {1600, 1000},
+    {160, 90},
+    {160, 100},
+    {16, 9},
+    {16, 10},
+}};
+
+bool IsAspectWrittenAsSize(double widthMm, double heightMm) {
+  for (const auto& [width, height] : kAspectsWrittenAsSizes) {
+    const bool upright = widthMm == height && heightMm == width;
+    if ((widthMm == width && heightMm == height) || upright) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// One millimetre to the pixel, or to the pixel of a whole scale factor, is what servers with no
+// display behind them make up.
+constexpr int kLargestWholeScale = 4;
+
+bool IsPixelCount(double widthMm, double heightMm, int pixelsH, int pixelsV) {
+  for (int scale = 1; scale <= kLargestWholeScale; ++scale) {
+    if (widthMm * scale == pixelsH && heightMm * scale == pixelsV) {
+      return true;
+    }
+  }
+  return false;
+}
 
 bool Plausible(double widthMm, double heightMm, int pixelsH, int pixelsV, double inches) {
   if (!(widthMm > 0 && heightMm > 0 && pixelsH > 0 && pixelsV > 0)) {
+    return false;
+  }
+  if (IsAspectWrittenAsSize(widthMm, heightMm) ||
+      IsPixelCount(widthMm, heightMm, pixelsH, pixelsV)) {
     return false;
   }
   const double shape = (widthMm / heightMm) / (static_cast<double>(pixelsH) / pixelsV);
@@ -27,6 +65,13 @@ bool Plausible(double widthMm, double heightMm, int pixelsH, int pixelsV, double
 }
 
 }  // namespace
+
+int NativePixelCount(int logical, double devicePixelRatio) {
+  // Qt rounds the native count over the ratio to the nearest logical pixel; of the native counts
+  // that give it back, the nearest to the product wins, and a tie goes to the smaller (a panel's
+  // counts are even far more often than odd).
+  return static_cast<int>(std::ceil(logical * devicePixelRatio - 0.5));
+}
 
 ScreenEntries ThisScreen(double widthMm, double heightMm, int pixelsH, int pixelsV) {
   ScreenEntries entries{std::nullopt, WholeNumber(pixelsH), WholeNumber(pixelsV)};

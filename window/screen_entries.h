@@ -15,7 +15,14 @@ struct ScreenEntries {
   std::u16string pixelsV;
 };
 
+// A reported size of 0, one that is an aspect written as a size (160 by 90 mm) or one of a
+// millimetre to the pixel (or to the pixel at a scale of 2, 3 or 4) tells nothing, and leaves
+// the diagonal out.
 ScreenEntries ThisScreen(double widthMm, double heightMm, int pixelsH, int pixelsV);
+
+// A screen's pixel count one way, from Qt's logical count and its device pixel ratio, where
+// nothing reports the native one.
+int NativePixelCount(int logical, double devicePixelRatio);
 
 struct Resolution {
   int pixelsH;

@@ -1,19 +1,19 @@
 // Three arbitrary entries, a starting mode and a short sequence of clicks on the model. After
 // each click the window, the shared state and the messages must be what an independent reading
 // of the entries says they should be.
-#include <locale.h>
 #include <algorithm>
 #include <array>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "control_groups.h"
+#include "expected_messages.h"
 #include "form1.h"
 #include "form1_model.h"
 #include "fuzz_support.h"
+#include "headless_program.h"
 #include "model_snapshot.h"
 #include "module1.h"
 #include "number_text.h"
@@ -23,28 +23,12 @@
 namespace zendaro {
 namespace {
 
-const std::u16string kHint =
-    u"Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-const std::array<std::u16string, 3> kMissing = {
-    u"Hai dimenticato di scrivere la dimensione dello zendaro in pollici",
-    u"Hai dimenticato di scrivere il numero di pixel orizzontali",
-    u"Hai dimenticato di scrivere il numero di pixel verticali"};
-const std::array<std::u16string, 3> kInvalid = {
-    u"Errore di inserimento dati per la dimensione dello zendaro in pollici. " + kHint,
-    u"Errore di inserimento dati per il numero di pixel orizzontali. " + kHint,
-    u"Errore di inserimento dati per il numero di pixel verticali. " + kHint};
-const std::u16string kZeroH = u"Il numero di pixel orizzontali deve essere diverso da zero";
-const std::u16string kZeroV = u"Il numero di pixel verticali deve essere diverso da zero";
-const std::u16string kOutOfRange =
-    u"I dati inseriti sono troppo grandi o troppo piccoli per il calcolo";
+using expected::kInvalid;
+using expected::kMissing;
+using expected::kOutOfRange;
+using expected::kZeroH;
+using expected::kZeroV;
 constexpr std::array kEntries = {Control::Text1, Control::Text2, Control::Text3};
-
-double Reference(const std::u16string& alphabetOnly) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-  const std::string ascii(alphabetOnly.begin(), alphabetOnly.end());
-  return strtod_l(ascii.c_str(), nullptr, c);
-}
 
 // What a click must do, worked out afresh from the entries.
 struct Expected {
@@ -67,10 +51,10 @@ Expected Predict(const Form1Model& model, bool pixelMode) {
       return e;
     }
   }
-  const double inches = Reference(model.Text(Control::Text1));
+  const double inches = CReading(model.Text(Control::Text1));
   if (pixelMode) {
-    e.pixelsH = Reference(model.Text(Control::Text2));
-    e.pixelsV = Reference(model.Text(Control::Text3));
+    e.pixelsH = CReading(model.Text(Control::Text2));
+    e.pixelsV = CReading(model.Text(Control::Text3));
     if (e.pixelsH == 0 || e.pixelsV == 0) {
       e.message = e.pixelsH == 0 ? kZeroH : kZeroV;
       return e;
@@ -210,12 +194,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t* actions = data + 2;
   const std::u16string rest = CodeUnits(actions + clicks, size - 2 - clicks);
 
-  RecordingMessageBox box;
-  Module1 module(box);
-  Form1Model model;
+  HeadlessProgram program(separator);
+  RecordingMessageBox& box = program.box;
+  Module1& module = program.module;
+  Form1Model& model = program.model;
+  Form1& form = program.form;
   Mirror mirror;
   model.SetObserver(&mirror);
-  Form1 form(model, module, separator);
 
   // The entries, separated by U+FFFF; those not given keep their initial text.
   std::size_t start = 0;

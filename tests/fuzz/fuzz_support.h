@@ -1,5 +1,6 @@
 #pragma once
 
+#include <locale.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,14 @@ inline constexpr std::u16string_view kNumberAlphabet = u"0123456789eE.+-";
 
 inline bool InAlphabet(char16_t c) {
   return kNumberAlphabet.find(c) != std::u16string_view::npos;
+}
+
+// strtod in the "C" locale, which reads the number alphabet with the grammar the program's own
+// conversion must follow: the reference both are compared with.
+inline double CReading(std::u16string_view alphabetOnly) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string ascii(alphabetOnly.begin(), alphabetOnly.end());
+  return strtod_l(ascii.c_str(), nullptr, c);
 }
 
 // The input's bytes as little-endian UTF-16 code units; an odd last byte is dropped.

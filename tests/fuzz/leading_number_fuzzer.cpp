@@ -1,23 +1,8 @@
 // The leading-number conversion against the C library's own reading of the same prefix.
-#include <locale.h>
 #include <bit>
-#include <cerrno>
-#include <clocale>
-#include <cstdlib>
 
 #include "fuzz_support.h"
 #include "number_text.h"
-
-namespace {
-
-// strtod in the "C" locale, which reads the number alphabet with the same grammar.
-double ReferenceReading(std::u16string_view alphabetOnly) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-  const std::string ascii(alphabetOnly.begin(), alphabetOnly.end());
-  return strtod_l(ascii.c_str(), nullptr, c);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zendaro;
@@ -41,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u16string_view prefix = std::u16string_view(text).substr(0, alphabetRun);
   FUZZ_CHECK(std::bit_cast<std::uint64_t>(value) ==
              std::bit_cast<std::uint64_t>(LeadingNumber(prefix)));
-  FUZZ_CHECK(std::bit_cast<std::uint64_t>(value) ==
-             std::bit_cast<std::uint64_t>(ReferenceReading(prefix)));
+  FUZZ_CHECK(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(CReading(prefix)));
   return 0;
 }

@@ -36,9 +36,14 @@ class MessageBoxAnswerer {
     if (box == nullptr || !box->isVisible()) {
       return;
     }
-    SeenMessageBox entry{box->text(), box->windowTitle(),
-                         box->icon(), {},
-                         false,       box->windowModality() != Qt::NonModal};
+    SeenMessageBox entry{
+        .text = box->text(),
+        .title = box->windowTitle(),
+        .icon = box->icon(),
+        .buttons = {},
+        .buttonsHaveIcons = false,
+        .applicationOrWindowModal = box->windowModality() != Qt::NonModal,
+    };
     const QList<QAbstractButton*> buttons = box->buttons();
     for (QAbstractButton* button : buttons) {
       entry.buttons << button->text();

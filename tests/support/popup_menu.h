@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
@@ -9,25 +10,36 @@
 
 namespace zendaro {
 
-// What one popup menu offered: each item's text (submenus' items included) and whether it could
-// be chosen.
+// What one popup menu offered: each item's text (submenus' items included), with the keys it
+// shows after a tab as Qt's own items write them, and whether it could be chosen.
 using MenuItems = std::map<QString, bool>;
 
+inline QString Shown(const QAction& action) {
+  if (action.shortcut().isEmpty() || !action.isShortcutVisibleInContextMenu()) {
+    return action.text();
+  }
+  return action.text() + '\t' + action.shortcut().toString(QKeySequence::NativeText);
+}
+
 // Runs `open`, which opens a popup menu and waits in it, notes the menu's items, triggers the
-// one with the text `choose` (if any) and closes the menu.
+// one with the text `choose` (if any; keys left out) and closes the menu.
 inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& choose = {}) {
   MenuItems items;
   QTimer timer;
+  // Where no window is active (no window manager), the platform activates no menu either.
+  const bool activated = QGuiApplication::focusWindow() != nullptr;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
+    // Until the platform's activation of the menu has arrived: arriving after the menu is gone,
+    // it would leave no window active, and the window's keys dead for the rest of the test.
+    if (menu == nullptr || (activated && QGuiApplication::focusWindow() != menu->windowHandle())) {
       return;
     }
     timer.stop();
     QAction* chosen = nullptr;
     const std::function<void(QMenu*)> walk = [&](QMenu* level) {
       for (QAction* action : level->actions()) {
-        items[action->text()] = action->isEnabled();
+        items[Shown(*action)] = action->isEnabled();
         if (action->text() == choose) {
           chosen = action;
         }

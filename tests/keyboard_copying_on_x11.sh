@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Copies results with the keyboard alone on a real X server with a window manager, where the
+# keys, the menus and the clipboard are the platform's own: Shift+F10 and the Menu key open the
+# focused control's menu, its items copy one result or all, and Ctrl+C copies a result box's
+# selection. The clipboard is read by another program, as a user's paste would.
+#   tests/support/on_xvfb.sh -- tests/keyboard_copying_on_x11.sh PROGRAM LOCALE SEPARATOR
+set -euo pipefail
+program=$1 locale=$2 separator=$3
+
+openbox >/dev/null 2>&1 &
+wm=$!
+until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do sleep 0.1; done
+env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$program" &
+app=$!
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --pid $app --name '^Dimensioni zendaro$' | head -1)
+xdotool windowactivate --sync "$window"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# Waits up to 5 s for the clipboard to hold what `what` should have put there.
+expect_clipboard() {
+  local what=$1 expected=${2//,/$separator}
+  for _ in $(seq 50); do
+    if [ "$(clipboard)" = "$expected" ]; then
+      echo "ok: $what"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "$what: the clipboard holds [$(clipboard)], not [$expected]"
+}
+
+shown_windows() { xdotool search --onlyvisible --pid $app 2>/dev/null | wc -l; }
+
+# Presses `keys` and waits for the menu they open, then chooses in it with `choice`.
+in_menu() {
+  local keys=$1 choice=$2 before
+  before=$(shown_windows)
+  xdotool key "$keys"
+  for _ in $(seq 50); do
+    if [ "$(shown_windows)" -gt "$before" ]; then
+      # shellcheck disable=SC2086 # one key a word
+      xdotool key --delay 50 $choice
+      return
+    fi
+    sleep 0.1
+  done
+  fail "$keys opened no menu"
+}
+
+# Results of 15.6" at 1366x768, the entries the window starts with.
+all_results="b = 34,54 cm
+a = 19,42 cm
+larghezza pixel = 0,25 mm
+altezza pixel = 0,25 mm
+b/a = 1,77865
+
+b = 13,60 pollici
+a = 7,65 pollici
+larghezza pixel = 0,2529 mm
+altezza pixel = 0,2529 mm
+densità = 100,5 PPI
+formato = ≈ 16:9"
+# Where the window draws the result box of a, at 96 dots per inch.
+side_a_box_middle="116 468"
+
+# The focus starts in the diagonal's entry; the fourth Tab reaches the button.
+xdotool key --delay 50 Tab Tab Tab Tab space
+in_menu shift+F10 "Down Return"
+expect_clipboard "Shift+F10 on the button, Copia b" "34,54"
+in_menu Menu "Down Down Down Down Down Return"
+expect_clipboard "Menu key on the button, Copia b/a" "1,77865"
+xdotool key shift+Tab
+in_menu shift+F10 "Down Down Return"
+expect_clipboard "Shift+F10 on the option button, Copia a" "19,42"
+xdotool key shift+Tab
+in_menu Menu "Up Return"
+expect_clipboard "Menu key on an entry, Copia tutti i risultati" "$all_results"
+printf 'untouched' | xclip -selection clipboard
+xdotool key ctrl+shift+c
+expect_clipboard "Ctrl+Shift+C" "$all_results"
+
+# Tab selected the entry's text: Ctrl+C copies that, and once it is gone the result's selection.
+# shellcheck disable=SC2086 # two coordinates
+xdotool mousemove --window "$window" $side_a_box_middle click --repeat 2 --delay 80 1
+xdotool key ctrl+c
+expect_clipboard "Ctrl+C with the entry's own selection" "768"
+xdotool key End ctrl+c
+expect_clipboard "Ctrl+C with a result selected" "19,42"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,102 @@
+// The real window on a real X server under the qt6ct platform theme, its colour scheme switched
+// while it runs as a user switches it: qt6ct's file replaced by a new one.
+//   live_theme_window grab OUT.png SCHEME [SCHEME ...]
+//     starts in the first scheme, computes, switches to each further one in turn and saves the
+//     window's grab in the last one;
+//   live_theme_window compare A.png B.png
+//     prints how many pixels differ, and fails if any do.
+// Needs XDG_CONFIG_HOME pointing to a directory of the run's own.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+
+#include "program.h"
+#include "qt6ct_settings.h"
+
+namespace zendaro {
+namespace {
+
+// qt6ct reads the file again some time after it changes; then give every widget's own handling
+// of the change time to run out.
+bool AwaitPaletteChange(const QPalette& before) {
+  QDeadlineTimer deadline(20000);
+  while (QApplication::palette() == before) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QTest::qWait(50);
+  }
+  QTest::qWait(500);
+  return true;
+}
+
+int Grab(const QString& out, QStringList schemes) {
+  if (!WriteQt6ctScheme(schemes.takeFirst())) {
+    std::fputs("cannot write qt6ct's settings\n", stderr);
+    return 2;
+  }
+  int argc = 1;
+  char name[] = "live_theme_window";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  // A caret that blinks would make two grabs of the same window differ.
+  QApplication::setCursorFlashTime(0);
+  Program program(u",");
+  program.window.show();
+  if (!QTest::qWaitForWindowExposed(&program.window)) {
+    return 2;
+  }
+  program.window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+  QTest::qWait(200);
+  for (const QString& scheme : schemes) {
+    const QPalette before = QApplication::palette();
+    if (!WriteQt6ctScheme(scheme) || !AwaitPaletteChange(before)) {
+      std::fprintf(stderr, "the palette did not change to %s\n", qPrintable(scheme));
+      return 2;
+    }
+  }
+  return program.window.grab().save(out) ? 0 : 2;
+}
+
+int Compare(const QString& a, const QString& b) {
+  const QImage first = QImage(a).convertToFormat(QImage::Format_RGB32);
+  const QImage second = QImage(b).convertToFormat(QImage::Format_RGB32);
+  if (first.isNull() || first.size() != second.size()) {
+    std::puts("the grabs differ in size");
+    return 1;
+  }
+  long differing = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+    }
+  }
+  const long total = static_cast<long>(first.width()) * first.height();
+  std::printf("%ld of %ld pixels differ\n", differing, total);
+  return differing == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace zendaro
+
+int main(int argc, char* argv[]) {
+  const QStringList args = [&] {
+    QStringList list;
+    for (int i = 1; i < argc; ++i) {
+      list << QString::fromLocal8Bit(argv[i]);
+    }
+    return list;
+  }();
+  if (args.size() >= 3 && args[0] == QStringLiteral("grab")) {
+    return zendaro::Grab(args[1], args.mid(2));
+  }
+  if (args.size() == 3 && args[0] == QStringLiteral("compare")) {
+    return zendaro::Compare(args[1], args[2]);
+  }
+  std::fputs("usage: live_theme_window grab OUT.png SCHEME... | compare A.png B.png\n", stderr);
+  return 2;
+}

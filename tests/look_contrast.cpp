@@ -1,0 +1,238 @@
+// The real window on a real X server, in whatever look the environment gives it, measured from
+// its grab after a compute with the focus on the button: each control's boundary and state
+// against what it is drawn on (at least 3:1), and its text (at least 4.5:1).
+//   look_contrast [--qt6ct SCHEME] [--save OUT.png]
+// Prints one line per element and fails if any is below its floor. With --qt6ct it starts
+// under the qt6ct platform theme in that colour scheme, with settings of its own; without qt6ct
+// it skips (status 77), except on CI.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+
+#include "contrast.h"
+#include "graphical_push_button.h"
+#include "program.h"
+#include "qt6ct_settings.h"
+
+namespace zendaro {
+namespace {
+
+constexpr double kBoundaryFloor = 3;
+constexpr double kTextFloor = 4.5;
+constexpr int kSkipped = 77;
+
+class Measure {
+ public:
+  Measure(QWidget& window, QImage image) : window_(window), image_(std::move(image)) {
+    // Nothing is drawn in the face's top left corner.
+    face_ = image_.pixel(2, 2);
+  }
+
+  // The part of the window that the child `name` covers, or a part of it in its own
+  // coordinates.
+  QRect Rect(const char* name, QRect part = {}) const {
+    const QWidget* widget = Widget(name);
+    if (part.isNull()) {
+      part = widget->rect();
+    }
+    return part.translated(widget->mapTo(&window_, QPoint(0, 0)));
+  }
+
+  QWidget* Widget(const char* name) const {
+    return window_.findChild<QWidget*>(QString::fromLatin1(name));
+  }
+
+  QRgb At(QPoint point) const { return image_.pixel(point); }
+  QRgb Face() const { return face_; }
+
+  // How well the control in `rect` stands out from the face on every side: along the middle
+  // lines, from each edge inwards for `depth` pixels, the strongest contrast any pixel has with
+  // the face; the weakest side counts.
+  double Edge(const QRect& rect, int depth) const {
+    const QPoint centre = rect.center();
+    double weakest = 21;
+    const QPoint starts[] = {{rect.left(), centre.y()},
+                             {rect.right(), centre.y()},
+                             {centre.x(), rect.top()},
+                             {centre.x(), rect.bottom()}};
+    const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int side = 0; side < 4; ++side) {
+      double best = 1;
+      for (int i = 0; i < depth; ++i) {
+        best = std::max(best, Contrast(At(starts[side] + steps[side] * i), face_));
+      }
+      weakest = std::min(weakest, best);
+    }
+    return weakest;
+  }
+
+  double Text(const QRect& rect) const { return TextContrast(image_, rect); }
+
+  // The strongest contrast of any pixel in `rect` with `ground`.
+  double Strongest(const QRect& rect, QRgb ground) const {
+    double best = 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        best = std::max(best, Contrast(image_.pixel(x, y), ground));
+      }
+    }
+    return best;
+  }
+
+ private:
+  QWidget& window_;
+  QImage image_;
+  QRgb face_;
+};
+
+QRect Indicator(const Measure& measure, const char* name) {
+  auto* button = static_cast<QRadioButton*>(measure.Widget(name));
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return measure.Rect(
+      name, button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button));
+}
+
+QRect OptionCaption(const Measure& measure, const char* name) {
+  auto* button = static_cast<QRadioButton*>(measure.Widget(name));
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return measure.Rect(
+      name, button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button));
+}
+
+struct Element {
+  const char* name;
+  double floor;
+  std::function<double(const Measure&)> ratio;
+};
+
+// The result box's fill, just inside its frame on the left, where right-aligned text never is.
+QRgb ResultFill(const Measure& m) {
+  const QRect box = m.Rect("Label11");
+  return m.At(QPoint(box.left() + 4, box.center().y()));
+}
+
+const Element kElements[] = {
+    {"caption text on the face", kTextFloor,
+     [](const Measure& m) { return m.Text(m.Rect("Label4")); }},
+    {"option caption text", kTextFloor,
+     [](const Measure& m) { return m.Text(OptionCaption(m, "Option1")); }},
+    {"option indicator unselected, on the face", kBoundaryFloor,
+     [](const Measure& m) {
+       const QRect ring = Indicator(m, "Option1");
+       return m.Edge(ring, ring.width() / 4);
+     }},
+    {"option indicator selected, on the face", kBoundaryFloor,
+     [](const Measure& m) {
+       const QRect ring = Indicator(m, "Option3");
+       return m.Edge(ring, ring.width() / 4);
+     }},
+    {"selected dot, on the indicator's fill", kBoundaryFloor,
+     [](const Measure& m) {
+       const QPoint centre = Indicator(m, "Option3").center();
+       const QRgb fill = m.At(Indicator(m, "Option1").center());
+       return m.Strongest(QRect(centre - QPoint(1, 1), QSize(3, 3)), fill);
+     }},
+    {"entry edge, on the face", kBoundaryFloor,
+     [](const Measure& m) { return m.Edge(m.Rect("Text1"), 4); }},
+    {"entry text, on its fill", kTextFloor,
+     [](const Measure& m) { return m.Text(m.Rect("Text1").adjusted(3, 3, -3, -3)); }},
+    {"result box edge, on the face", kBoundaryFloor,
+     [](const Measure& m) { return m.Edge(m.Rect("Label11"), 3); }},
+    {"result box frame, on its fill", kBoundaryFloor,
+     [](const Measure& m) {
+       const QRect box = m.Rect("Label11");
+       return m.Strongest(QRect(box.left(), box.center().y(), 2, 1), ResultFill(m));
+     }},
+    {"result text, on its fill", kTextFloor,
+     [](const Measure& m) { return m.Text(m.Rect("Label11").adjusted(2, 2, -2, -2)); }},
+    {"button edge, on the face", kBoundaryFloor,
+     [](const Measure& m) {
+       // Frame, focus frame and bevel, then the fill.
+       return m.Edge(m.Rect("Command1"), 5);
+     }},
+    {"button caption", kTextFloor,
+     [](const Measure& m) {
+       auto* button = static_cast<GraphicalPushButton*>(m.Widget("Command1"));
+       return m.Text(m.Rect("Command1", button->CaptionRect()));
+     }},
+    {"button focus, on its fill", kBoundaryFloor,
+     [](const Measure& m) {
+       auto* button = static_cast<GraphicalPushButton*>(m.Widget("Command1"));
+       const QRect caption = m.Rect("Command1", button->CaptionRect());
+       // The dotted frame runs just outside the caption's box.
+       const QRect dots(caption.left() - 2, caption.top(), 1, caption.height());
+       return m.Strongest(dots, m.At(caption.topLeft() + QPoint(1, 1)));
+     }},
+};
+
+int Run(const QString& save) {
+  int argc = 1;
+  char name[] = "look_contrast";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QStringLiteral("qt6ct") &&
+      QApplication::style()->objectName() != QStringLiteral("qt6ct-style")) {
+    std::puts("qt6ct is not installed (apt-get install qt6ct)");
+    return qEnvironmentVariable("CI") == QStringLiteral("true") ? 1 : kSkipped;
+  }
+  Program program(u",");
+  program.window.show();
+  if (!QTest::qWaitForWindowExposed(&program.window)) {
+    return 2;
+  }
+  auto* button = program.window.findChild<QAbstractButton*>(QStringLiteral("Command1"));
+  button->click();
+  program.window.activateWindow();
+  button->setFocus(Qt::TabFocusReason);
+  if (!QTest::qWaitForWindowActive(&program.window) || !button->hasFocus()) {
+    std::fputs("the window did not take the focus\n", stderr);
+    return 2;
+  }
+  QTest::qWait(200);
+  const QImage image = program.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (!save.isEmpty()) {
+    image.save(save);
+  }
+  const Measure measure(program.window, image);
+  int failures = 0;
+  for (const Element& element : kElements) {
+    const double ratio = element.ratio(measure);
+    const bool low = ratio < element.floor;
+    failures += low ? 1 : 0;
+    std::printf("%-42s %5.2f:1  (at least %.1f:1)%s\n", element.name, ratio, element.floor,
+                low ? "  TOO LOW" : "");
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace zendaro
+
+int main(int argc, char* argv[]) {
+  QString scheme;
+  QString save;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const QString option = QString::fromLocal8Bit(argv[i]);
+    (option == QStringLiteral("--qt6ct") ? scheme : save) = QString::fromLocal8Bit(argv[i + 1]);
+  }
+  QTemporaryDir settings;
+  if (!scheme.isEmpty()) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+    if (!zendaro::WriteQt6ctScheme(scheme)) {
+      std::fputs("cannot write qt6ct's settings\n", stderr);
+      return 2;
+    }
+  }
+  return zendaro::Run(save);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QMap>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+namespace zendaro {
+
+inline double Luminance(QRgb rgb) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// WCAG 2.1 contrast ratio, from 1 to 21.
+inline double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text drawn on a plain background: the background is the commonest colour in `area`, the text
+// the colour that stands out most from it, which the core of a bold stroke reaches.
+inline double TextContrast(const QImage& image, const QRect& area) {
+  QMap<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  const QRgb background =
+      std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  double best = 1;
+  for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it) {
+    best = std::max(best, Contrast(*it, background));
+  }
+  return best;
+}
+
+}  // namespace zendaro

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "form1.h"
+#include "form1_model.h"
+#include "module1.h"
+#include "recording_message_box.h"
+
+namespace zendaro {
+
+// One run of the program without a window, wired as the window wires it: the shared state
+// showing its messages in a box that only records them, the window model, and the handlers.
+struct HeadlessProgram {
+  explicit HeadlessProgram(std::u16string decimalSeparator)
+      : form(model, module, std::move(decimalSeparator)) {}
+
+  RecordingMessageBox box;
+  Module1 module{box};
+  Form1Model model;
+  Form1 form;
+};
+
+}  // namespace zendaro

@@ -1,0 +1,50 @@
+// Run by CTest on real display servers; the test is told what the server reports for its
+// output: EXPECTED_PIXELS ("2560x1440") and EXPECTED_DIAGONAL (inches, unset when the server
+// reports no believable size).
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "popup_menu.h"
+#include "window_fixture.h"
+
+namespace zendaro {
+namespace {
+
+const QString kThisScreen = QStringLiteral("Questo schermo");
+const QString kThisScreenPixelsOnly =
+    QStringLiteral("Questo schermo (solo la risoluzione: la sua dimensione fisica non è nota)");
+
+class ThisScreenTest : public WindowFixture {
+ protected:
+  // With no window manager nothing activates the window; shown is enough for its menus.
+  void SetUp() override {
+    program.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.window));
+  }
+
+  QString Text(const char* entry) { return Find<QLineEdit>(entry)->text(); }
+};
+
+TEST_F(ThisScreenTest, FillsWhatTheServerReportsForTheOutput) {
+  const QStringList pixels = qEnvironmentVariable("EXPECTED_PIXELS").split('x');
+  ASSERT_EQ(pixels.size(), 2) << "wants EXPECTED_PIXELS";
+  const QString diagonal = qEnvironmentVariable("EXPECTED_DIAGONAL");
+  const QString typed = Text("Text1");
+
+  // Whichever of the two items the menu offers is chosen, to see what it fills.
+  QLineEdit* edit = Find<QLineEdit>("Text2");
+  const auto open = [edit] { emit edit->customContextMenuRequested(edit->rect().center()); };
+  const MenuItems items = InPopupMenu(open);
+  const auto offered = items.lower_bound(kThisScreen);
+  ASSERT_TRUE(offered != items.end() && offered->first.startsWith(kThisScreen));
+  InPopupMenu(open, offered->first);
+
+  EXPECT_EQ(offered->first, diagonal.isEmpty() ? kThisScreenPixelsOnly : kThisScreen);
+  EXPECT_EQ(Text("Text1"), diagonal.isEmpty() ? typed : diagonal);
+  EXPECT_EQ(Text("Text2"), pixels[0]);
+  EXPECT_EQ(Text("Text3"), pixels[1]);
+}
+
+}  // namespace
+}  // namespace zendaro
