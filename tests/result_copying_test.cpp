@@ -65,8 +65,6 @@ class ResultCopyingTest : public WindowFixture {
   }
 
   void CopyAllKeys() {
-    // A popup menu that was just closed gives the focus back a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
   }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -55,7 +58,14 @@ inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& c
     }
   });
   timer.start(5);
+  const bool hadFocus = QApplication::focusWidget() != nullptr;
   open();
+  // Where the window had the focus, it gets it back from the menu a moment later.
+  if (hadFocus) {
+    EXPECT_TRUE(QTest::qWaitFor([] {
+      return QApplication::activePopupWidget() == nullptr && QApplication::focusWidget() != nullptr;
+    }));
+  }
   return items;
 }
 
