@@ -58,13 +58,13 @@ inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& c
     }
   });
   timer.start(5);
-  const bool hadFocus = QApplication::focusWidget() != nullptr;
+  QWidget* focused = QApplication::focusWidget();
   open();
-  // Where the window had the focus, it gets it back from the menu a moment later.
-  if (hadFocus) {
-    EXPECT_TRUE(QTest::qWaitFor([] {
-      return QApplication::activePopupWidget() == nullptr && QApplication::focusWidget() != nullptr;
-    }));
+  // Closing the menu gives the window back its activation, and with it the focus, but not always
+  // at once, and on Qt 6.8's offscreen platform not always at all: ask for it again.
+  if (focused != nullptr) {
+    focused->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(focused->window()));
   }
   return items;
 }
