@@ -22,7 +22,7 @@ mkdir -p "$archives"
 debian_mirror() {
   cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
     2>/dev/null | grep -oE '^(URIs: *|deb +)https?://[^ ]+/debian/?( |$)' |
-    grep -oE 'https?://[^ ]+' | head -1
+    grep -oE 'https?://[^ ]+' | head -1 || true
 }
 
 if [ ! -f "$base" ]; then
