@@ -61,10 +61,12 @@ inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& c
   QWidget* focused = QApplication::focusWidget();
   open();
   // Closing the menu gives the window back its activation, and with it the focus, but not always
-  // at once, and on Qt 6.8's offscreen platform not always at all: ask for it again.
+  // at once, and on Qt 6.8's offscreen platform not always at all: then it is asked for again.
   if (focused != nullptr) {
-    focused->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(focused->window()));
+    if (QApplication::focusWidget() == nullptr) {
+      focused->window()->activateWindow();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
   }
   return items;
 }
