@@ -54,8 +54,13 @@ inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& c
       chosen->trigger();
     }
   });
-  timer.start(5);
-  open();
+  // A compositor may dismiss a popup before it could be read, as it does when no input grab
+  // backs it; the user would open it again.
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts && items.empty(); ++attempt) {
+    timer.start(5);
+    open();
+  }
   return items;
 }
 
