@@ -111,8 +111,13 @@ class Timer {
         launch.exposed = MillisecondsSince(start);
       } else if (event.type == damageEvent_ + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        if (damage.drawable != window || launch.exposed == 0) {
+        if (damage.drawable != window) {
           continue;
+        }
+        // A program that maps its window before this process has asked for its Expose events
+        // (a busy machine) is seen exposed no later than it is seen painted.
+        if (launch.exposed == 0) {
+          launch.exposed = MillisecondsSince(start);
         }
         if (launch.painted == 0) {
           launch.painted = MillisecondsSince(start);
