@@ -9,6 +9,7 @@ run=(
   cmake g++ make
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   fonts-crosextra-carlito
+  libwayland-dev  # asks the Wayland compositor whether it draws title bars itself
 )
 test=(
   "${run[@]}"
@@ -19,6 +20,10 @@ test=(
   clang libclang-rt-14-dev clang-format git
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
+  mutter  # the Wayland compositors desktops run, for the window test and the benchmark
+  kwin-wayland kwin-style-breeze  # KWin, and the title bar it draws by default
+  sway
+  gir1.2-atspi-2.0 python3-gi  # the window test reads and presses it as a screen reader does
 )
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
