@@ -37,9 +37,10 @@ start_compositor() {
       ;;
     sway)
       # sway refuses root: as root it runs as nobody, in a runtime folder of nobody's, which a
-      # client running as root can still reach. It names its socket itself, and an empty
-      # configuration keeps its defaults: title bars on, no bar, nothing started.
-      : >"$folder/sway.conf"
+      # client running as root can still reach. It names its socket itself. Its defaults keep
+      # title bars on; it starts no bar, and no Xwayland, which would take an X display number
+      # and its socket in /tmp from whoever else wants one.
+      echo "xwayland disable" >"$folder/sway.conf"
       if [ "$(id -u)" -eq 0 ]; then
         chown nobody:nogroup "$runtime"
         user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
