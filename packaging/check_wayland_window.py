@@ -117,7 +117,6 @@ def main():
     content_height = None
     if check(frame is not None, f'no window "{TITLE}" on the accessibility bus'):
         print(f"window: {frame.get_name()}")
-        content_height = frame.get_size().y
         button = next((node for node in descendants(frame)
                        if node.get_role() == Atspi.Role.PUSH_BUTTON
                        and node.get_name() == BUTTON), None)
@@ -127,6 +126,8 @@ def main():
                              else None) or results(frame)
             print("results: " + ", ".join(f"{k} {v}" for k, v in shown.items()))
             check(shown == START_RESULTS, f"the compute gave {shown}")
+        # Read last, once a tiling compositor has long given the window its size.
+        content_height = frame.get_size().y
     with open(log_path, errors="replace") as log:
         check_log(log.read(), app_id, content_height, pid)
     for fault in faults:
