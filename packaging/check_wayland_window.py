@@ -78,8 +78,9 @@ def results(frame):
     return found
 
 
+# libwayland names an object interface@id, from 1.22 interface#id.
 def requests(log, name):
-    return re.findall(rf"-> \w+@\d+\.{name}\((.*)\)", log)
+    return re.findall(rf"-> \w+[@#]\d+\.{name}\((.*)\)", log)
 
 
 def uses_egl(pid):
@@ -94,7 +95,7 @@ def check_log(log, app_id, content_height, pid):
     app_ids = requests(log, "set_app_id")
     check(titles == [f'"{TITLE}"'], f"title set as {titles}")
     check(app_ids == [f'"{app_id}"'], f"app id set as {app_ids}")
-    modes = re.findall(r"zxdg_toplevel_decoration_v1@\d+\.configure\((\d)\)", log)
+    modes = re.findall(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\((\d)\)", log)
     geometries = requests(log, "set_window_geometry")
     check(geometries, "no window geometry set")
     if not (toplevel and geometries and content_height):
