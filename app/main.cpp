@@ -1,8 +1,12 @@
 #include <QApplication>
+#include <QtGlobal>
 #include <optional>
 
 #include "no_display.h"
 #include "program.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "wayland_decorations.h"
+#endif
 
 int main(int argc, char* argv[]) {
   // The program takes nothing from its command line; Qt is shown only the program's own name,
@@ -15,6 +19,11 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENDARO_APP_ID));
   zendaro::Program program;
-  program.window.show();
+  {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    const zendaro::CompositorTitleBarGuard titleBar;
+#endif
+    program.window.show();
+  }
   return QApplication::exec();
 }

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,7 @@ class Timer {
     }
     Launch launch;
     Window window = None;
+    std::map<Window, unsigned long> watchedFrom;  // our first request's serial per new window
     Clock::time_point clicked;
     bool waitingForClick = false;
     bool done = false;
@@ -101,12 +103,19 @@ class Timer {
       if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_) &&
           !event.xcreatewindow.override_redirect && window == None) {
         // Watch every new top-level window until one is mapped.
+        watchedFrom[event.xcreatewindow.window] = NextRequest(display_);
         XSelectInput(display_, event.xcreatewindow.window, ExposureMask | StructureNotifyMask);
         XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
       } else if (event.type == MapNotify && window == None &&
                  event.xmap.event == DefaultRootWindow(display_) && !event.xmap.override_redirect) {
         window = event.xmap.window;
         launch.mapped = MillisecondsSince(start);
+        // A program quick from creating to mapping its window, or a launcher kept waiting, has
+        // the window mapped, and so exposed, before the server saw us ask for its Expose.
+        const auto watched = watchedFrom.find(window);
+        if (watched != watchedFrom.end() && event.xmap.serial < watched->second) {
+          launch.exposed = launch.mapped;
+        }
       } else if (event.type == Expose && event.xexpose.window == window && launch.exposed == 0) {
         launch.exposed = MillisecondsSince(start);
       } else if (event.type == damageEvent_ + XDamageNotify) {

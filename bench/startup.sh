@@ -17,7 +17,7 @@ floor=$build/bench/floor_window
 
 work=$(mktemp -d)  # Qt's private runtime folder, the servers' words, fonts' cache
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 summary=("| condition | map | first paint | peak RSS |" "| --- | --- | --- | --- |")
@@ -139,28 +139,38 @@ else
   skip "many fonts" "only $faces faces installed; fonts-noto-core and fonts-noto-extra bring more"
 fi
 
-if command -v weston >/dev/null && command -v python3 >/dev/null; then
-  weston --backend=headless-backend.so --socket=wayland-bench --idle-time=0 \
-    --log="$work/weston.log" &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/wayland-bench" ] && break
-    sleep 0.05
-  done
-  # What the floor costs without Qt's EGL set-up, which Qt 6.4 needs for its window decorations.
-  printf '#!/bin/sh\nQT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none exec %q\n' "$(realpath "$floor")" \
-    >"$work/floor-without-egl"
-  chmod +x "$work/floor-without-egl"
-  echo "## Wayland (weston, headless)"
-  env -u DISPLAY WAYLAND_DISPLAY=wayland-bench python3 "$here/wayland_timer.py" "${runs[@]}" \
-    "program=$program" "floor=$floor" "floor-no-egl=$work/floor-without-egl" |
-    tee "$work/run.log"
-  summarise "Wayland (weston)" floor "" 3 4
-  summarise "Wayland, against the floor without EGL (and without a title bar)" floor-no-egl "" 3 4
+# What the floor costs without Qt's EGL set-up, which Qt 6.4 needs for its window decorations.
+printf '#!/bin/sh\nQT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none exec %q\n' "$(realpath "$floor")" \
+  >"$work/floor-without-egl"
+chmod +x "$work/floor-without-egl"
+source "$here/../tests/support/start_compositor.sh"
+chmod 0755 "$work"  # sway, run as nobody when we are root, must reach its folder
+declare -A compositor_names=([weston]=weston [mutter]=mutter [kwin]=KWin [sway]=sway)
+for compositor in weston mutter kwin sway; do
+  name="Wayland (${compositor_names[$compositor]})"
+  if ! command -v python3 >/dev/null; then
+    skip "$name" "python3 is not installed"
+    continue
+  fi
+  mkdir -m 0755 "$work/$compositor"
+  if ! start_compositor "$compositor" "$work/$compositor"; then
+    [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null || true
+    skip "$name" "${compositor_binaries[$compositor]} $compositor_problem"
+    continue
+  fi
+  pids+=("$compositor_pid")
+  commands=("program=$program" "floor=$floor")
+  [ "$compositor" != weston ] || commands+=("floor-no-egl=$work/floor-without-egl")
+  echo "## $name, headless"
+  env -u DISPLAY WAYLAND_DISPLAY="$compositor_display" python3 "$here/wayland_timer.py" \
+    "${runs[@]}" "${commands[@]}" | tee "$work/run.log"
+  kill "$compositor_pid"
+  wait "$compositor_pid" 2>/dev/null || true
+  summarise "$name" floor "" 3 4
+  [ "$compositor" != weston ] ||
+    summarise "Wayland, against the floor without EGL (and without a title bar)" floor-no-egl "" 3 4
   echo
-else
-  skip "Wayland" "weston or python3 is not installed"
-fi
+done
 
 echo "## The program's medians over the floor's, each condition in its own run"
 echo

@@ -16,11 +16,12 @@ import signal
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 TIMEOUT_S = 20
-# libwayland stamps with the real-time clock in microseconds, cut to 32 bits: "[1234567.890]".
-# From 1.23 on it names the event queue after the stamp and writes objects as name#id.
+# libwayland stamps with the real-time clock in microseconds, cut to 32 bits: "[1234567.890]";
+# from 1.22 it names the event queue too, and objects interface#id rather than interface@id.
 STAMP = re.compile(
     r"^\[\s*(\d+)\.(\d{3})\]\s+(?:\{[^}]*\}\s+)?->\s+wl_surface[@#](\d+)\.(attach|commit)\(")
 WRAP = 1 << 32
@@ -36,7 +37,9 @@ def launch(command):
     start = now_stamp()
     child = subprocess.Popen([command], env=environment, stdout=subprocess.DEVNULL,
                              stderr=subprocess.PIPE, text=True, errors="replace")
-    deadline = time.monotonic() + TIMEOUT_S
+    # A program that hangs writes nothing more: killing it ends the reading.
+    deadline = threading.Timer(TIMEOUT_S, child.kill)
+    deadline.start()
     attached = set()
     frame_ms = None
     for line in child.stderr:
@@ -49,8 +52,7 @@ def launch(command):
             elif surface in attached:
                 frame_ms = ((stamp - start) % WRAP) / 1000
                 break
-        if time.monotonic() > deadline:
-            break
+    deadline.cancel()
     child.send_signal(signal.SIGKILL)
     child.stderr.close()
     _, _, usage = os.wait4(child.pid, 0)

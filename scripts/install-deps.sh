@@ -12,7 +12,7 @@ run=(
   libxkbcommon-dev  # else Qt's CMake files say "Could NOT find XKB" on every configure
   pkgconf  # finds the two below
   libxcb-randr0-dev  # an X output's own size and mode
-  libwayland-dev  # a Wayland output's own size and mode
+  libwayland-dev  # a Wayland output's own size and mode; whether the compositor draws title bars
 )
 test=(
   "${run[@]}"
@@ -26,6 +26,10 @@ test=(
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
   qt6ct  # colour schemes switched while the window runs
+  mutter  # the Wayland compositors desktops run, for the window test and the benchmark
+  kwin-wayland kwin-style-breeze  # KWin, and the title bar it draws by default
+  sway
+  gir1.2-atspi-2.0 python3-gi  # the window test reads and presses it as a screen reader does
 )
 case "${1:-}" in
   run) packages=("${run[@]}") ;;

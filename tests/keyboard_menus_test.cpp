@@ -19,6 +19,10 @@ class KeyboardMenusTest : public WindowFixture {
  protected:
   // Shift+F10 with the focus on `control`.
   MenuItems MenuOf(const char* control, const QString& choose = {}) {
+    // The last menu's activation may have come late and left no window active; shortcuts work
+    // only in the active one.
+    program.window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&program.window));
     QWidget* widget = Find(control);
     widget->setFocus(Qt::TabFocusReason);
     return InPopupMenu([widget] { QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier); },

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -57,16 +54,12 @@ inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& c
       chosen->trigger();
     }
   });
-  timer.start(5);
-  QWidget* focused = QApplication::focusWidget();
-  open();
-  // Closing the menu gives the window back its activation, and with it the focus, but not always
-  // at once, and on Qt 6.8's offscreen platform not always at all: then it is asked for again.
-  if (focused != nullptr) {
-    if (QApplication::focusWidget() == nullptr) {
-      focused->window()->activateWindow();
-    }
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+  // A compositor may dismiss a popup before it could be read, as it does when no input grab
+  // backs it; the user would open it again.
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts && items.empty(); ++attempt) {
+    timer.start(5);
+    open();
   }
   return items;
 }
