@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -22,7 +25,8 @@ inline QString Shown(const QAction& action) {
 }
 
 // Runs `open`, which opens a popup menu and waits in it, notes the menu's items, triggers the
-// one with the text `choose` (if any; keys left out) and closes the menu.
+// one with the text `choose` (if any; keys left out), closes the menu and waits for the focus to
+// come back where there was one.
 inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& choose = {}) {
   MenuItems items;
   QTimer timer;
@@ -57,9 +61,18 @@ inline MenuItems InPopupMenu(const std::function<void()>& open, const QString& c
   // A compositor may dismiss a popup before it could be read, as it does when no input grab
   // backs it; the user would open it again.
   constexpr int kAttempts = 5;
+  QWidget* focused = QApplication::focusWidget();
   for (int attempt = 0; attempt < kAttempts && items.empty(); ++attempt) {
     timer.start(5);
     open();
+  }
+  // Closing the menu gives the window back its focus, but not always at once, and on Qt 6.8's
+  // offscreen platform not always at all: then the window asks for its activation again.
+  if (focused != nullptr) {
+    if (QApplication::focusWidget() == nullptr) {
+      focused->window()->activateWindow();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
   }
   return items;
 }
