@@ -66,9 +66,9 @@ environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/
   TERM=dumb "CI=${CI:-}")
 [ -n "${FUZZ_SECONDS:-}" ] && environment+=("FUZZ_SECONDS=$FUZZ_SECONDS")
 # Its own mount and process namespaces: what it mounts and starts ends with it, and it sees no
-# process of this machine's.
+# process of this machine's; and it all ends when unshare does.
 # shellcheck disable=SC2016
-unshare --mount --pid --fork -- bash -c '
+unshare --mount --pid --fork --kill-child -- bash -c '
   set -e
   root=$1
   shift
