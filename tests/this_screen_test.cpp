@@ -32,15 +32,14 @@ TEST_F(ThisScreenTest, FillsWhatTheServerReportsForTheOutput) {
   const QString diagonal = qEnvironmentVariable("EXPECTED_DIAGONAL");
   const QString typed = Text("Text1");
 
-  // Whichever of the two items the menu offers is chosen, to see what it fills.
+  // The menu offers one of the two items; the one the server's report calls for is chosen.
   QLineEdit* edit = Find<QLineEdit>("Text2");
   const auto open = [edit] { emit edit->customContextMenuRequested(edit->rect().center()); };
-  const MenuItems items = InPopupMenu(open);
-  const auto offered = items.lower_bound(kThisScreen);
-  ASSERT_TRUE(offered != items.end() && offered->first.startsWith(kThisScreen));
-  InPopupMenu(open, offered->first);
-
-  EXPECT_EQ(offered->first, diagonal.isEmpty() ? kThisScreenPixelsOnly : kThisScreen);
+  const QString expected = diagonal.isEmpty() ? kThisScreenPixelsOnly : kThisScreen;
+  const QString other = diagonal.isEmpty() ? kThisScreen : kThisScreenPixelsOnly;
+  const MenuItems items = InPopupMenu(open, expected);
+  EXPECT_EQ(items.count(expected), 1u);
+  EXPECT_EQ(items.count(other), 0u);
   EXPECT_EQ(Text("Text1"), diagonal.isEmpty() ? typed : diagonal);
   EXPECT_EQ(Text("Text2"), pixels[0]);
   EXPECT_EQ(Text("Text3"), pixels[1]);
