@@ -4,9 +4,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
-#include <cmath>
 
 #include "popup_menu.h"
 #include "window_fixture.h"
@@ -27,18 +25,16 @@ class EntryMenusTest : public WindowFixture {
 };
 
 TEST_F(EntryMenusTest, ThisScreenFillsItsDiagonalAndResolution) {
-  const QScreen* screen = program.window.screen();
-  const double inches =
-      std::hypot(screen->physicalSize().width(), screen->physicalSize().height()) / 25.4;
-  const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-  ASSERT_GT(inches, 5) << "the offscreen screen reports a size";
+  // The screen of tests/screens/desktop.json: 1920 by 1080, which Qt's offscreen platform
+  // reports as 487.68 by 274.32 mm (100 dots per inch).
+  ASSERT_EQ(program.window.screen()->geometry().size(), QSize(1920, 1080));
 
   const MenuItems items = RightClick("Text1", "Questo schermo");
   EXPECT_TRUE(items.at("Questo schermo"));
   EXPECT_EQ(items.count("Risoluzioni comuni"), 0u) << "only on the pixel boxes";
-  EXPECT_EQ(Text("Text1"), QString::number(inches, 'f', 1));
-  EXPECT_EQ(Text("Text2"), QString::number(pixels.width()));
-  EXPECT_EQ(Text("Text3"), QString::number(pixels.height()));
+  EXPECT_EQ(Text("Text1"), "22.0");
+  EXPECT_EQ(Text("Text2"), "1920");
+  EXPECT_EQ(Text("Text3"), "1080");
   EXPECT_EQ(program.model.Text(Control::Text1), Text("Text1").toStdU16String());
   EXPECT_TRUE(NothingComputed());
 
