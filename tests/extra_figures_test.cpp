@@ -3,37 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "compute_fixture.h"
 #include "extra_figures.h"
-#include "form1.h"
-#include "form1_model.h"
-#include "headless_program.h"
-#include "module1.h"
-#include "number_text.h"
-#include "recording_message_box.h"
-#include "results_text.h"
-#include "screen_entries.h"
 
 namespace zendaro {
 namespace {
 
-// Entries typed and computed as the user does it, then read back as the extra figures.
-class ExtraFiguresTest : public testing::Test {
- protected:
-  void Compute(std::u16string diagonal, std::u16string pixelsH, std::u16string pixelsV) {
-    model.SetText(Control::Text1, std::move(diagonal));
-    model.SetText(Control::Text2, std::move(pixelsH));
-    model.SetText(Control::Text3, std::move(pixelsV));
-    form.Command1_Click();
-  }
-  void Widescreen() {
-    model.Select(Control::Option1);
-    form.Option1_Click();
-  }
-
-  HeadlessProgram program{u","};
-  Form1Model& model = program.model;
-  Form1& form = program.form;
-};
+// The extra figures as read back after a compute.
+class ExtraFiguresTest : public ComputeFixture {};
 
 // What a row expects of one figure: its text, its absence (std::nullopt), or nothing at all where
 // the exact digits would say nothing.
@@ -112,129 +89,12 @@ TEST_F(ExtraFiguresTest, AtSixteenByNineOnlyTheSidesAndTheAspect) {
   EXPECT_EQ(extras.pixelWidthMm, std::nullopt);
 }
 
-TEST_F(ExtraFiguresTest, ComeFromTheLastComputeNotFromWhatWasTypedSince) {
-  Compute(u"27", u"2560", u"1440");
-  model.SetText(Control::Text1, u"15.6");
-  model.SetText(Control::Text2, u"1024");
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = 16:9");
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 23,53 pollici");
-  Compute(u"", u"1", u"1");  // refused: the figures on screen stay those of the last compute
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = 16:9");
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 23,53 pollici");
-}
-
-TEST_F(ExtraFiguresTest, AllResultsTextHasTheShownResultsThenTheExtras) {
-  EXPECT_EQ(AllResultsText(model, form), u"") << "before any compute";
-
-  Compute(u"27", u"2560", u"1440");
-  EXPECT_EQ(AllResultsText(model, form),
-            u"b = 59,77 cm\n"
-            u"a = 33,62 cm\n"
-            u"larghezza pixel = 0,23 mm\n"
-            u"altezza pixel = 0,23 mm\n"
-            u"b/a = 1,77778\n"
-            u"\n"
-            u"b = 23,53 pollici\n"
-            u"a = 13,24 pollici\n"
-            u"larghezza pixel = 0,2335 mm\n"
-            u"altezza pixel = 0,2335 mm\n"
-            u"densità = 108,8 PPI\n"
-            u"formato = 16:9");
-
-  Widescreen();
-  EXPECT_EQ(AllResultsText(model, form), u"") << "the mode change cleared the results";
-  form.Command1_Click();
-  EXPECT_EQ(AllResultsText(model, form),
-            u"b = 59,77 cm\n"
-            u"a = 33,62 cm\n"
-            u"b/a = 1,77778\n"
-            u"\n"
-            u"b = 23,53 pollici\n"
-            u"a = 13,24 pollici\n"
-            u"formato = 16:9");
-}
-
-TEST_F(ExtraFiguresTest, EachResultBoxTellsItsOwnDetails) {
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"");
-  Compute(u"15.6", u"1366", u"768");
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 13,60 pollici");
-  EXPECT_EQ(ResultDetails(Control::Label12, model, form), u"a = 7,65 pollici");
-  EXPECT_EQ(ResultDetails(Control::Label17, model, form),
-            u"larghezza pixel = 0,2529 mm\ndensità = 100,5 PPI");
-  EXPECT_EQ(ResultDetails(Control::Label18, model, form),
-            u"altezza pixel = 0,2529 mm\ndensità = 100,5 PPI");
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = ≈ 16:9");
-  Widescreen();
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"");
-}
-
 TEST(PixelAspectTest, NoneWhenTheRatioIsNotAPositiveNumberEitherWayRound) {
   const struct {
     double countH, countV;
   } cases[] = {{0, 1080}, {1920, 0}, {-1920, 1080}, {1e300, 1e-10}, {1e-10, 1e300}};
   for (const auto& c : cases) {
     EXPECT_EQ(PixelAspect(c.countH, c.countV, u","), u"") << c.countH << " x " << c.countV;
-  }
-}
-
-TEST(ThisScreenTest, FillsTheDiagonalOnlyFromAPlausibleSize) {
-  const struct {
-    double widthMm, heightMm;
-    int pixelsH, pixelsV;
-    std::optional<std::u16string> diagonal;
-  } cases[] = {
-      {597.7, 336.2, 2560, 1440, u"27.0"},
-      {487.68, 274.32, 1920, 1080, u"22.0"},
-      {344, 194, 1920, 1080, u"15.5"},
-      {0, 0, 1920, 1080, std::nullopt},        // no size reported
-      {1, 1, 1920, 1080, std::nullopt},        // far too small
-      {4000, 2250, 1920, 1080, std::nullopt},  // far too large
-      {500, 500, 1920, 1080, std::nullopt},    // not the resolution's shape
-      {344, 194, 0, 0, std::nullopt},          // no resolution either
-      {0, 194, 1920, 1080, std::nullopt},
-      {344, 0, 1920, 1080, std::nullopt},
-      // The aspect written as a size, in millimetres or centimetres, either way up.
-      {1600, 900, 1920, 1080, std::nullopt},
-      {1600, 1000, 1920, 1200, std::nullopt},
-      {160, 90, 1920, 1080, std::nullopt},
-      {160, 100, 1920, 1200, std::nullopt},
-      {16, 9, 1920, 1080, std::nullopt},
-      {16, 10, 1920, 1200, std::nullopt},
-      {900, 1600, 1080, 1920, std::nullopt},
-      {90, 160, 1080, 1920, std::nullopt},
-      // A millimetre to the pixel, as servers with no display report, at a whole scale too.
-      {1920, 1080, 1920, 1080, std::nullopt},
-      {1366, 768, 1366, 768, std::nullopt},
-      {1920, 1080, 3840, 2160, std::nullopt},
-      {1280, 720, 3840, 2160, std::nullopt},
-      {960, 540, 3840, 2160, std::nullopt},
-      // Near those, real sizes.
-      {768, 432, 3840, 2160, u"34.7"},
-      {161, 90, 1920, 1080, u"7.3"},
-      {1600, 901, 1920, 1080, u"72.3"},
-      {1080, 1920, 1920, 1080, std::nullopt},  // turned over: not the resolution's shape
-      {345, 194, 1920, 1080, u"15.6"},
-      {194, 345, 1080, 1920, u"15.6"},
-  };
-  for (const auto& c : cases) {
-    const ScreenEntries entries = ThisScreen(c.widthMm, c.heightMm, c.pixelsH, c.pixelsV);
-    EXPECT_EQ(entries.diagonal, c.diagonal) << c.widthMm << " x " << c.heightMm;
-    EXPECT_EQ(entries.pixelsH, WholeNumber(c.pixelsH));
-    EXPECT_EQ(entries.pixelsV, WholeNumber(c.pixelsV));
-  }
-}
-
-TEST(ThisScreenTest, NativePixelCountUndoesQtsRounding) {
-  const struct {
-    int logical;
-    double ratio;
-    int native;
-  } cases[] = {
-      {1920, 1, 1920},    {960, 2, 1920},     {1707, 1.5, 2560},  {911, 1.5, 1366}, {512, 1.5, 768},
-      {2048, 1.25, 2560}, {1093, 1.25, 1366}, {1097, 1.75, 1920}, {0, 1.5, 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(NativePixelCount(c.logical, c.ratio), c.native) << c.logical << " at " << c.ratio;
   }
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "compute_fixture.h"
+#include "control.h"
+#include "results_text.h"
+
+namespace zendaro {
+namespace {
+
+// The texts the result boxes show and copy, after computes as the user does them.
+class ResultsTextTest : public ComputeFixture {};
+
+TEST_F(ResultsTextTest, ComeFromTheLastComputeNotFromWhatWasTypedSince) {
+  Compute(u"27", u"2560", u"1440");
+  model.SetText(Control::Text1, u"15.6");
+  model.SetText(Control::Text2, u"1024");
+  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = 16:9");
+  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 23,53 pollici");
+  Compute(u"", u"1", u"1");  // refused: the figures on screen stay those of the last compute
+  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = 16:9");
+  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 23,53 pollici");
+}
+
+TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
+  EXPECT_EQ(AllResultsText(model, form), u"") << "before any compute";
+
+  Compute(u"27", u"2560", u"1440");
+  EXPECT_EQ(AllResultsText(model, form),
+            u"b = 59,77 cm\n"
+            u"a = 33,62 cm\n"
+            u"larghezza pixel = 0,23 mm\n"
+            u"altezza pixel = 0,23 mm\n"
+            u"b/a = 1,77778\n"
+            u"\n"
+            u"b = 23,53 pollici\n"
+            u"a = 13,24 pollici\n"
+            u"larghezza pixel = 0,2335 mm\n"
+            u"altezza pixel = 0,2335 mm\n"
+            u"densità = 108,8 PPI\n"
+            u"formato = 16:9");
+
+  Widescreen();
+  EXPECT_EQ(AllResultsText(model, form), u"") << "the mode change cleared the results";
+  form.Command1_Click();
+  EXPECT_EQ(AllResultsText(model, form),
+            u"b = 59,77 cm\n"
+            u"a = 33,62 cm\n"
+            u"b/a = 1,77778\n"
+            u"\n"
+            u"b = 23,53 pollici\n"
+            u"a = 13,24 pollici\n"
+            u"formato = 16:9");
+}
+
+TEST_F(ResultsTextTest, EachResultBoxTellsItsOwnDetails) {
+  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"");
+  Compute(u"15.6", u"1366", u"768");
+  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 13,60 pollici");
+  EXPECT_EQ(ResultDetails(Control::Label12, model, form), u"a = 7,65 pollici");
+  EXPECT_EQ(ResultDetails(Control::Label17, model, form),
+            u"larghezza pixel = 0,2529 mm\ndensità = 100,5 PPI");
+  EXPECT_EQ(ResultDetails(Control::Label18, model, form),
+            u"altezza pixel = 0,2529 mm\ndensità = 100,5 PPI");
+  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = ≈ 16:9");
+  Widescreen();
+  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"");
+}
+
+}  // namespace
+}  // namespace zendaro

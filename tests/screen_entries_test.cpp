@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "number_text.h"
+#include "screen_entries.h"
+
+namespace zendaro {
+namespace {
+
+TEST(ThisScreenTest, FillsTheDiagonalOnlyFromAPlausibleSize) {
+  const struct {
+    double widthMm, heightMm;
+    int pixelsH, pixelsV;
+    std::optional<std::u16string> diagonal;
+  } cases[] = {
+      {597.7, 336.2, 2560, 1440, u"27.0"},
+      {487.68, 274.32, 1920, 1080, u"22.0"},
+      {344, 194, 1920, 1080, u"15.5"},
+      {0, 0, 1920, 1080, std::nullopt},        // no size reported
+      {1, 1, 1920, 1080, std::nullopt},        // far too small
+      {4000, 2250, 1920, 1080, std::nullopt},  // far too large
+      {500, 500, 1920, 1080, std::nullopt},    // not the resolution's shape
+      {344, 194, 0, 0, std::nullopt},          // no resolution either
+      {0, 194, 1920, 1080, std::nullopt},
+      {344, 0, 1920, 1080, std::nullopt},
+      // The aspect written as a size, in millimetres or centimetres, either way up.
+      {1600, 900, 1920, 1080, std::nullopt},
+      {1600, 1000, 1920, 1200, std::nullopt},
+      {160, 90, 1920, 1080, std::nullopt},
+      {160, 100, 1920, 1200, std::nullopt},
+      {16, 9, 1920, 1080, std::nullopt},
+      {16, 10, 1920, 1200, std::nullopt},
+      {900, 1600, 1080, 1920, std::nullopt},
+      {90, 160, 1080, 1920, std::nullopt},
+      // A millimetre to the pixel, as servers with no display report, at a whole scale too.
+      {1920, 1080, 1920, 1080, std::nullopt},
+      {1366, 768, 1366, 768, std::nullopt},
+      {1920, 1080, 3840, 2160, std::nullopt},
+      {1280, 720, 3840, 2160, std::nullopt},
+      {960, 540, 3840, 2160, std::nullopt},
+      // Near those, real sizes.
+      {768, 432, 3840, 2160, u"34.7"},
+      {161, 90, 1920, 1080, u"7.3"},
+      {1600, 901, 1920, 1080, u"72.3"},
+      {1080, 1920, 1920, 1080, std::nullopt},  // turned over: not the resolution's shape
+      {345, 194, 1920, 1080, u"15.6"},
+      {194, 345, 1080, 1920, u"15.6"},
+  };
+  for (const auto& c : cases) {
+    const ScreenEntries entries = ThisScreen(c.widthMm, c.heightMm, c.pixelsH, c.pixelsV);
+    EXPECT_EQ(entries.diagonal, c.diagonal) << c.widthMm << " x " << c.heightMm;
+    EXPECT_EQ(entries.pixelsH, WholeNumber(c.pixelsH));
+    EXPECT_EQ(entries.pixelsV, WholeNumber(c.pixelsV));
+  }
+}
+
+TEST(ThisScreenTest, NativePixelCountUndoesQtsRounding) {
+  const struct {
+    int logical;
+    double ratio;
+    int native;
+  } cases[] = {
+      {1920, 1, 1920},    {960, 2, 1920},     {1707, 1.5, 2560},  {911, 1.5, 1366}, {512, 1.5, 768},
+      {2048, 1.25, 2560}, {1093, 1.25, 1366}, {1097, 1.75, 1920}, {0, 1.5, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NativePixelCount(c.logical, c.ratio), c.native) << c.logical << " at " << c.ratio;
+  }
+}
+
+}  // namespace
+}  // namespace zendaro
