@@ -5,6 +5,7 @@
 
 #include "compute_fixture.h"
 #include "extra_figures.h"
+#include "figures.h"
 
 namespace zendaro {
 namespace {
@@ -89,12 +90,13 @@ TEST_F(ExtraFiguresTest, AtSixteenByNineOnlyTheSidesAndTheAspect) {
   EXPECT_EQ(extras.pixelWidthMm, std::nullopt);
 }
 
-TEST(PixelAspectTest, NoneWhenTheRatioIsNotAPositiveNumberEitherWayRound) {
+TEST(ExtrasOfTest, NoAspectWhenTheRatioIsNotAPositiveNumberEitherWayRound) {
   const struct {
     double countH, countV;
   } cases[] = {{0, 1080}, {1920, 0}, {-1920, 1080}, {1e300, 1e-10}, {1e-10, 1e300}};
   for (const auto& c : cases) {
-    EXPECT_EQ(PixelAspect(c.countH, c.countV, u","), u"") << c.countH << " x " << c.countV;
+    const Figures figures{1, kCentimetresPerInch, 1, 1, 1, PixelFigures{c.countH, c.countV, 1, 1}};
+    EXPECT_EQ(ExtrasOf(figures, u",").aspect, u"") << c.countH << " x " << c.countV;
   }
 }
 

@@ -85,8 +85,8 @@ std::optional<std::u16string> Finite(double value, int decimals, std::u16string_
   return FormatFixed(value, decimals, separator);
 }
 
-}  // namespace
-
+// The aspect of a resolution, as `ExtraFigures::aspect` tells it; empty when the ratio is not
+// positive, or is past a double's range either way round.
 std::u16string PixelAspect(double countH, double countV, std::u16string_view separator) {
   const double ratio = countH / countV;
   if (!(ratio > 0) || !std::isfinite(ratio) || !std::isfinite(1 / ratio)) {
@@ -111,6 +111,8 @@ std::u16string PixelAspect(double countH, double countV, std::u16string_view sep
   }
   return FormatFixed(ratio, kRatioToOneDecimals, separator) + u":1";
 }
+
+}  // namespace
 
 ExtraFigures ExtrasOf(const Figures& figures, std::u16string_view separator) {
   ExtraFigures extras;

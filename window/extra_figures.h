@@ -25,8 +25,4 @@ struct ExtraFigures {
 
 ExtraFigures ExtrasOf(const Figures& figures, std::u16string_view separator);
 
-// The aspect of a resolution, as `ExtraFigures::aspect` tells it; empty when the ratio is not
-// positive, or is past a double's range either way round.
-std::u16string PixelAspect(double countH, double countV, std::u16string_view separator);
-
 }  // namespace zendaro
