@@ -67,8 +67,8 @@ TEST_F(ExtraFiguresTest, FromAResolution) {
   };
   for (const ExtrasCase& c : cases) {
     Compute(c.diagonal, c.pixelsH, c.pixelsV);
-    ASSERT_TRUE(form.LastFigures()) << testing::PrintToString(c.diagonal);
-    const ExtraFigures extras = ExtrasOf(*form.LastFigures(), u",");
+    ASSERT_TRUE(model.Results().Shown()) << testing::PrintToString(c.diagonal);
+    const ExtraFigures extras = ExtrasOf(*model.Results().Shown(), u",");
     SCOPED_TRACE(testing::PrintToString(c.diagonal + u" " + c.pixelsH + u"x" + c.pixelsV));
     ExpectFigure(extras.pixelsPerInch, c.pixelsPerInch, "PPI");
     ExpectFigure(extras.pixelWidthMm, c.pixelWidthMm, "pixel width");
@@ -82,7 +82,7 @@ TEST_F(ExtraFiguresTest, FromAResolution) {
 TEST_F(ExtraFiguresTest, AtSixteenByNineOnlyTheSidesAndTheAspect) {
   Widescreen();
   Compute(u"15.6", u"", u"");
-  const ExtraFigures extras = ExtrasOf(*form.LastFigures(), u".");
+  const ExtraFigures extras = ExtrasOf(*model.Results().Shown(), u".");
   EXPECT_EQ(extras.sideBInches, u"13.60");
   EXPECT_EQ(extras.sideAInches, u"7.65");
   EXPECT_EQ(extras.aspect, u"16:9");

@@ -14,18 +14,18 @@ TEST_F(ResultsTextTest, ComeFromTheLastComputeNotFromWhatWasTypedSince) {
   Compute(u"27", u"2560", u"1440");
   model.SetText(Control::Text1, u"15.6");
   model.SetText(Control::Text2, u"1024");
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = 16:9");
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 23,53 pollici");
+  EXPECT_EQ(ResultDetails(Control::Label23, model.Results()), u"formato = 16:9");
+  EXPECT_EQ(ResultDetails(Control::Label11, model.Results()), u"b = 23,53 pollici");
   Compute(u"", u"1", u"1");  // refused: the figures on screen stay those of the last compute
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = 16:9");
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 23,53 pollici");
+  EXPECT_EQ(ResultDetails(Control::Label23, model.Results()), u"formato = 16:9");
+  EXPECT_EQ(ResultDetails(Control::Label11, model.Results()), u"b = 23,53 pollici");
 }
 
 TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
-  EXPECT_EQ(AllResultsText(model, form), u"") << "before any compute";
+  EXPECT_EQ(AllResultsText(model.Results()), u"") << "before any compute";
 
   Compute(u"27", u"2560", u"1440");
-  EXPECT_EQ(AllResultsText(model, form),
+  EXPECT_EQ(AllResultsText(model.Results()),
             u"b = 59,77 cm\n"
             u"a = 33,62 cm\n"
             u"larghezza pixel = 0,23 mm\n"
@@ -40,9 +40,9 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
             u"formato = 16:9");
 
   Widescreen();
-  EXPECT_EQ(AllResultsText(model, form), u"") << "the mode change cleared the results";
+  EXPECT_EQ(AllResultsText(model.Results()), u"") << "the mode change cleared the results";
   form.Command1_Click();
-  EXPECT_EQ(AllResultsText(model, form),
+  EXPECT_EQ(AllResultsText(model.Results()),
             u"b = 59,77 cm\n"
             u"a = 33,62 cm\n"
             u"b/a = 1,77778\n"
@@ -53,17 +53,17 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
 }
 
 TEST_F(ResultsTextTest, EachResultBoxTellsItsOwnDetails) {
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"");
+  EXPECT_EQ(ResultDetails(Control::Label11, model.Results()), u"");
   Compute(u"15.6", u"1366", u"768");
-  EXPECT_EQ(ResultDetails(Control::Label11, model, form), u"b = 13,60 pollici");
-  EXPECT_EQ(ResultDetails(Control::Label12, model, form), u"a = 7,65 pollici");
-  EXPECT_EQ(ResultDetails(Control::Label17, model, form),
+  EXPECT_EQ(ResultDetails(Control::Label11, model.Results()), u"b = 13,60 pollici");
+  EXPECT_EQ(ResultDetails(Control::Label12, model.Results()), u"a = 7,65 pollici");
+  EXPECT_EQ(ResultDetails(Control::Label17, model.Results()),
             u"larghezza pixel = 0,2529 mm\ndensità = 100,5 PPI");
-  EXPECT_EQ(ResultDetails(Control::Label18, model, form),
+  EXPECT_EQ(ResultDetails(Control::Label18, model.Results()),
             u"altezza pixel = 0,2529 mm\ndensità = 100,5 PPI");
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"formato = ≈ 16:9");
+  EXPECT_EQ(ResultDetails(Control::Label23, model.Results()), u"formato = ≈ 16:9");
   Widescreen();
-  EXPECT_EQ(ResultDetails(Control::Label23, model, form), u"");
+  EXPECT_EQ(ResultDetails(Control::Label23, model.Results()), u"");
 }
 
 }  // namespace

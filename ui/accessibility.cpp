@@ -9,37 +9,13 @@
 #include <utility>
 
 #include "form1_face.h"
-#include "form1_window.h"
+#include "qt_text.h"
+#include "results_text.h"
 
 namespace zendaro {
 
 namespace {
 
-struct EntryLabel {
-  const char* label;
-  const char* entry;
-};
-constexpr std::array kEntryLabels = {
-    EntryLabel{"Label4", "Text1"},
-    EntryLabel{"Label5", "Text2"},
-    EntryLabel{"Label6", "Text3"},
-};
-
-struct ResultMeaning {
-  const char* resultBox;
-  const char* meaning;
-};
-constexpr std::array kResultMeanings = {
-    ResultMeaning{"Label11", "b [cm]"},
-    ResultMeaning{"Label12", "a [cm]"},
-    ResultMeaning{"Label17", "larghezza pixel [mm]"},
-    ResultMeaning{"Label18", "altezza pixel [mm]"},
-    ResultMeaning{"Label23", "b/a"},
-};
-
-// The diagram and the bracket: drawing, not text.
-constexpr std::array kDecoration = {"Shape1", "Line1",  "Line2",  "Line3",
-                                    "Line4",  "Label1", "Label2", "Label3"};
 constexpr char kDecorative[] = "zendaroDecorative";
 
 // The window's face as assistive technology sees it: its controls without the drawing, in
@@ -78,9 +54,11 @@ class FaceWithoutDrawing : public QAccessibleWidget {
   }
 };
 
+const char* windowClassName = nullptr;
+
 // The window is read as a window, whatever holds its face; the face as above.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className == QLatin1String(Form1Window::staticMetaObject.className())) {
+  if (windowClassName != nullptr && className == QLatin1String(windowClassName)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(Form1Face::staticMetaObject.className())) {
@@ -91,21 +69,27 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void DescribeForAssistiveTechnology(Form1Face& face) {
-  for (const EntryLabel& pair : kEntryLabels) {
-    face.findChild<QLabel*>(pair.label)->setBuddy(face.findChild<QWidget*>(pair.entry));
+void DescribeForAssistiveTechnology(const Form1Controls& controls) {
+  for (const PlacedWidget& placed : controls.widgets) {
+    if (placed.row->names) {
+      placed.label->setBuddy(controls.Entry(*placed.row->names));
+    }
+    // Its value stays its name; the description tells what the value is.
+    if (placed.row->kind == WidgetKind::ResultBox) {
+      placed.widget->setAccessibleDescription(ToQString(ResultMeaning(*placed.row->control)));
+    }
+    placed.widget->setProperty(kDecorative, placed.row->decorative);
   }
-  for (const ResultMeaning& result : kResultMeanings) {
-    face.findChild<QWidget*>(result.resultBox)->setAccessibleDescription(result.meaning);
-  }
-  for (const char* name : kDecoration) {
-    face.findChild<QWidget*>(name)->setProperty(kDecorative, true);
+  for (const PlacedLine& line : controls.lines) {
+    line.widget->setProperty(kDecorative, true);
   }
 }
 
-void ReadWindowAndFaceForAssistiveTechnology() {
-  static const bool installed = (QAccessible::installFactory(Factory), true);
-  (void)installed;
+void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window) {
+  if (windowClassName == nullptr) {
+    QAccessible::installFactory(Factory);
+  }
+  windowClassName = window.className();
 }
 
 }  // namespace zendaro

@@ -68,11 +68,9 @@ bool Fits(const QWidget* widget, const QString& caption) {
   return true;
 }
 
-bool AllFit(const QWidget& face) {
-  for (const WidgetRow& row : WidgetRows()) {
-    const QWidget* widget =
-        face.findChild<QWidget*>(FromAscii(row.name), Qt::FindDirectChildrenOnly);
-    if (!Fits(widget, ToQString(row.text))) {
+bool AllFit(const Form1Controls& controls) {
+  for (const PlacedWidget& placed : controls.widgets) {
+    if (!Fits(placed.widget, ToQString(placed.row->text))) {
       return false;
     }
   }
@@ -86,12 +84,12 @@ bool IsExpectedFamily(const QFont& font) {
 
 }  // namespace
 
-void FitCaptions(QWidget& face) {
+void FitCaptions(QWidget& face, const Form1Controls& controls) {
   QFont font = face.font();
   if (IsExpectedFamily(font)) {
     return;
   }
-  while (!AllFit(face) && font.pointSize() > kSmallestPointSize) {
+  while (!AllFit(controls) && font.pointSize() > kSmallestPointSize) {
     font.setPointSize(font.pointSize() - 1);
     face.setFont(font);
   }

@@ -21,8 +21,7 @@ const QString kThisScreenPixelsOnly =
 const QString kCommonResolutionsMenu = QStringLiteral("Risoluzioni comuni");
 
 // Replaces the entry's text as typing over a selection would, so that undo still works.
-void Fill(QWidget* entry, const std::u16string& text) {
-  auto* edit = static_cast<QLineEdit*>(entry);
+void Fill(QLineEdit* edit, const std::u16string& text) {
   edit->selectAll();
   edit->insert(ToQString(text));
 }
@@ -32,46 +31,60 @@ ScreenEntries EntriesOfScreen(const QWidget& window) {
   return ThisScreen(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
 }
 
-void AddThisScreen(QMenu& menu, Form1Window& window) {
-  const ScreenEntries entries = EntriesOfScreen(window);
-  menu.addAction(entries.diagonal ? kThisScreen : kThisScreenPixelsOnly, &window,
-                 [&window, entries] {
-                   if (entries.diagonal) {
-                     Fill(window.WidgetOf(Control::Text1), *entries.diagonal);
-                   }
-                   Fill(window.WidgetOf(Control::Text2), entries.pixelsH);
-                   Fill(window.WidgetOf(Control::Text3), entries.pixelsV);
-                 });
+// What the menu items fill.
+struct Entries {
+  QLineEdit* diagonal;
+  QLineEdit* pixelsH;
+  QLineEdit* pixelsV;
+};
+
+void AddThisScreen(QMenu& menu, const QWidget& window, Entries entries) {
+  const ScreenEntries screen = EntriesOfScreen(window);
+  const QString name = screen.diagonal ? kThisScreen : kThisScreenPixelsOnly;
+  menu.addAction(name, &menu, [entries, screen] {
+    if (screen.diagonal) {
+      Fill(entries.diagonal, *screen.diagonal);
+    }
+    Fill(entries.pixelsH, screen.pixelsH);
+    Fill(entries.pixelsV, screen.pixelsV);
+  });
 }
 
-void AddCommonResolutions(QMenu& menu, Form1Window& window) {
+void AddCommonResolutions(QMenu& menu, Entries entries) {
   QMenu* resolutions = menu.addMenu(kCommonResolutionsMenu);
   for (const Resolution& resolution : kCommonResolutions) {
     const QString name = QStringLiteral("%1 × %2").arg(resolution.pixelsH).arg(resolution.pixelsV);
-    resolutions->addAction(name, &window, [&window, resolution] {
-      Fill(window.WidgetOf(Control::Text2), WholeNumber(resolution.pixelsH));
-      Fill(window.WidgetOf(Control::Text3), WholeNumber(resolution.pixelsV));
+    resolutions->addAction(name, &menu, [entries, resolution] {
+      Fill(entries.pixelsH, WholeNumber(resolution.pixelsH));
+      Fill(entries.pixelsV, WholeNumber(resolution.pixelsV));
     });
   }
 }
 
+void ShowMenu(QLineEdit* edit, QPoint where, const QWidget& window, Entries entries,
+              const Form1Model& model) {
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  menu->addSeparator();
+  AddThisScreen(*menu, window, entries);
+  if (edit != entries.diagonal) {
+    AddCommonResolutions(*menu, entries);
+  }
+  menu->addSeparator();
+  AddResultCopyItems(*menu, model);
+  menu->exec(edit->mapToGlobal(where));
+}
+
 }  // namespace
 
-void ExtendEntryMenus(Form1Window& window, const Form1Model& model, const Form1& form) {
-  for (Control control : {Control::Text1, Control::Text2, Control::Text3}) {
-    auto* edit = static_cast<QLineEdit*>(window.WidgetOf(control));
+void ExtendEntryMenus(QWidget& window, const Form1Controls& controls, const Form1Model& model) {
+  const Entries entries{controls.Entry(Control::Text1), controls.Entry(Control::Text2),
+                        controls.Entry(Control::Text3)};
+  for (const EntryHandle& entry : controls.entries) {
+    QLineEdit* edit = entry.edit;
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QLineEdit::customContextMenuRequested, edit,
-                     [&window, &model, &form, edit, control](QPoint where) {
-                       const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-                       menu->addSeparator();
-                       AddThisScreen(*menu, window);
-                       if (control != Control::Text1) {
-                         AddCommonResolutions(*menu, window);
-                       }
-                       menu->addSeparator();
-                       AddResultCopyItems(*menu, model, form);
-                       menu->exec(edit->mapToGlobal(where));
+                     [&window, &model, edit, entries](QPoint where) {
+                       ShowMenu(edit, where, window, entries, model);
                      });
   }
 }

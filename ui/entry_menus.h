@@ -1,8 +1,9 @@
 #pragma once
 
-#include "form1.h"
+#include <QWidget>
+
+#include "form1_controls.h"
 #include "form1_model.h"
-#include "form1_window.h"
 
 namespace zendaro {
 
@@ -10,6 +11,6 @@ namespace zendaro {
 // fills the entries with the values of the screen the window is on, and on the pixel boxes a
 // submenu of common resolutions. Filling is like typing: nothing is computed until the user
 // clicks the button. Below them come the items that copy the results.
-void ExtendEntryMenus(Form1Window& window, const Form1Model& model, const Form1& form);
+void ExtendEntryMenus(QWidget& window, const Form1Controls& controls, const Form1Model& model);
 
 }  // namespace zendaro

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
-#include <utility>
-#include <vector>
 
 #include "control.h"
 #include "form1.h"
+#include "form1_controls.h"
 #include "form1_face.h"
 #include "form1_model.h"
-#include "layout.h"
 
 namespace zendaro {
 
@@ -27,25 +24,26 @@ class Form1Window : public QWidget, private Form1Observer {
 
   // The area the controls are laid out on, scrolled when the window is smaller than it.
   Form1Face& Face() { return *face_; }
+  const Form1Controls& Controls() const { return controls_; }
   // The widget that stands for a control of the model.
-  QWidget* WidgetOf(Control control) { return Bound(control); }
+  QWidget* WidgetOf(Control control) const { return controls_.Widget(control); }
+
+ signals:
+  // A compute or a change of mode changed the results on screen; their captions are set.
+  void resultsChanged();
 
  private:
   void CaptionSet(Control resultBox, const std::u16string& caption) override;
   void VisibleSet(Control control, bool visible) override;
+  void ResultsChanged() override;
 
-  QWidget* Create(const WidgetRow& row);
-  void Connect(Control control, QWidget* widget);
+  void BindToModel();
   void FocusRefusedEntry();
-  // Chains the focus through the widgets in the order of their tab indexes.
-  void SetTabOrder(std::vector<std::pair<int, QWidget*>> chain);
-
-  QWidget*& Bound(Control control) { return bound_[static_cast<std::size_t>(control)]; }
 
   Form1Model& model_;
   Form1& form_;
   Form1Face* face_;
-  std::array<QWidget*, kControlCount> bound_{};
+  Form1Controls controls_;
 };
 
 }  // namespace zendaro

@@ -26,22 +26,28 @@ void OpenFocusedMenu(const QWidget& window) {
   QApplication::sendEvent(focused, &event);
 }
 
+// The option buttons and the compute button have no menu of their own.
+void GiveResultCopyMenu(QWidget* widget, const Form1Model& model) {
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                   [widget, &model](QPoint where) {
+                     QMenu menu(widget);
+                     AddResultCopyItems(menu, model);
+                     menu.exec(widget->mapToGlobal(where));
+                   });
+}
+
 }  // namespace
 
-void OpenMenusFromKeyboard(Form1Window& window, const Form1Model& model, const Form1& form) {
+void OpenMenusFromKeyboard(QWidget& window, const Form1Controls& controls,
+                           const Form1Model& model) {
   auto* menuKeys = new QShortcut(kMenuKeys, &window);
   QObject::connect(menuKeys, &QShortcut::activated, &window,
                    [&window] { OpenFocusedMenu(window); });
-  for (Control control : {Control::Option1, Control::Option3, Control::Command1}) {
-    QWidget* widget = window.WidgetOf(control);
-    widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
-                     [widget, &model, &form](QPoint where) {
-                       QMenu menu(widget);
-                       AddResultCopyItems(menu, model, form);
-                       menu.exec(widget->mapToGlobal(where));
-                     });
+  for (const OptionHandle& option : controls.options) {
+    GiveResultCopyMenu(option.button, model);
   }
+  GiveResultCopyMenu(controls.command1, model);
 }
 
 }  // namespace zendaro

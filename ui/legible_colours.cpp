@@ -7,7 +7,6 @@
 
 #include "layout.h"
 #include "look.h"
-#include "qt_text.h"
 
 namespace zendaro {
 
@@ -36,28 +35,26 @@ struct Coloured {
   bool line;
 };
 
-std::vector<Coloured> ColouredWidgets(QWidget& face) {
+std::vector<Coloured> ColouredWidgets(const Form1Controls& controls) {
   std::vector<Coloured> coloured;
-  const auto child = [&face](std::string_view name) {
-    return face.findChild<QWidget*>(FromAscii(name), Qt::FindDirectChildrenOnly);
-  };
-  for (const WidgetRow& row : WidgetRows()) {
+  for (const PlacedWidget& placed : controls.widgets) {
     // The button draws its own colours.
-    const bool lightBlue = row.look == Look::LightBlue && row.kind != WidgetKind::PushButton;
-    if (row.kind == WidgetKind::ResultBox || lightBlue) {
-      coloured.push_back({child(row.name), lightBlue, false});
+    const bool lightBlue =
+        placed.row->fill == Fill::LightBlue && placed.row->kind != WidgetKind::PushButton;
+    if (placed.row->fill == Fill::Result || lightBlue) {
+      coloured.push_back({placed.widget, lightBlue, false});
     }
   }
-  for (const LineRow& row : LineRows()) {
-    coloured.push_back({child(row.name), row.ground == Look::LightBlue, true});
+  for (const PlacedLine& line : controls.lines) {
+    coloured.push_back({line.widget, line.row->ground == Fill::LightBlue, true});
   }
   return coloured;
 }
 
 class ColourKeeper : public QObject {
  public:
-  explicit ColourKeeper(QWidget& face)
-      : QObject(&face), face_(face), coloured_(ColouredWidgets(face)) {
+  ColourKeeper(QWidget& face, const Form1Controls& controls)
+      : QObject(&face), face_(face), coloured_(ColouredWidgets(controls)) {
     face.installEventFilter(this);
     for (const Coloured& c : coloured_) {
       c.widget->installEventFilter(this);
@@ -100,8 +97,8 @@ class ColourKeeper : public QObject {
 
 }  // namespace
 
-void KeepColoursLegible(QWidget& face) {
-  new ColourKeeper(face);
+void KeepColoursLegible(QWidget& face, const Form1Controls& controls) {
+  new ColourKeeper(face, controls);
 }
 
 }  // namespace zendaro

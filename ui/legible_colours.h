@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "form1_controls.h"
+
 namespace zendaro {
 
 // Colours every control of the layout on `face` from the face's current palette, so that each
@@ -10,6 +12,6 @@ namespace zendaro {
 // palette's text colour. Keeps them so for the face's life: a platform theme may hand every
 // widget a palette of its own, in any order, when the user switches colour schemes, so the
 // colours are derived again whenever the face's palette or one of theirs changes.
-void KeepColoursLegible(QWidget& face);
+void KeepColoursLegible(QWidget& face, const Form1Controls& controls);
 
 }  // namespace zendaro

@@ -8,6 +8,7 @@
 
 #include "form1.h"
 #include "number_text.h"
+#include "results_text.h"
 
 namespace zendaro {
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr double kWidescreenWidth = 16;
 constexpr double kWidescreenHeight = 9;
-constexpr int kLengthDecimals = 2;  // "0.00"
-constexpr int kRatioDecimals = 5;   // "0.00000"
 
 constexpr std::u16string_view kNumberHint =
     u"Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
@@ -192,22 +191,13 @@ void Form1::Present(const Figures& figures) {
   module_.DiagonalCm = figures.diagonalCm;
   module_.SideA = figures.sideA;
   module_.SideB = figures.sideB;
-  model_.SetCaption(Control::Label11, Length(module_.SideB));
-  model_.SetCaption(Control::Label12, Length(module_.SideA));
-  if (figures.pixels) {
-    model_.SetCaption(Control::Label17, Length(figures.pixels->widthMm));
-    model_.SetCaption(Control::Label18, Length(figures.pixels->heightMm));
+  for (Control resultBox : kResultBoxes) {
+    if (std::optional<std::u16string> caption =
+            ResultCaption(resultBox, figures, decimalSeparator_)) {
+      model_.SetCaption(resultBox, std::move(*caption));
+    }
   }
-  model_.SetCaption(Control::Label23, Ratio(module_.RatioBA));
-  lastFigures_ = figures;
-}
-
-std::u16string Form1::Length(double value) const {
-  return FormatFixed(value, kLengthDecimals, decimalSeparator_);
-}
-
-std::u16string Form1::Ratio(double value) const {
-  return FormatFixed(value, kRatioDecimals, decimalSeparator_);
+  model_.ShowResults(figures, decimalSeparator_);
 }
 
 }  // namespace zendaro

@@ -20,11 +20,8 @@ class Form1 {
   void Option1_Click();   // 16:9 mode
   void Option3_Click();   // pixel mode
 
-  // The figures of the last compute click that showed results; none before the first.
-  const std::optional<Figures>& LastFigures() const { return lastFigures_; }
   // The entry that the last compute click refused with a message, if it did.
   std::optional<Control> RefusedEntry() const { return refusedEntry_; }
-  const std::u16string& DecimalSeparator() const { return decimalSeparator_; }
 
  private:
   void ComputeWidescreen();
@@ -32,13 +29,10 @@ class Form1 {
   bool Accepts(Control textBox);
   void Refuse(Control entry, const std::u16string& message);
   void Present(const Figures& figures);
-  std::u16string Length(double value) const;
-  std::u16string Ratio(double value) const;
 
   Form1Model& model_;
   Module1& module_;
   std::u16string decimalSeparator_;
-  std::optional<Figures> lastFigures_;
   std::optional<Control> refusedEntry_;
 };
 

@@ -39,6 +39,20 @@ void Form1Model::SetVisible(Control control, bool visible) {
   }
 }
 
+void Form1Model::ShowResults(const Figures& figures, std::u16string separator) {
+  results_.Show(figures, std::move(separator));
+  if (observer_ != nullptr) {
+    observer_->ResultsChanged();
+  }
+}
+
+void Form1Model::ClearResults() {
+  results_.Clear();
+  if (observer_ != nullptr) {
+    observer_->ResultsChanged();
+  }
+}
+
 void Form1Model::SetText(Control textBox, std::u16string text) {
   assert(KindOf(textBox) == ControlKind::TextBox);
   State(textBox).text = std::move(text);

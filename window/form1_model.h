@@ -4,15 +4,18 @@
 #include <string>
 
 #include "control.h"
+#include "results_on_screen.h"
 
 namespace zendaro {
 
-// Told of every caption and visibility a handler sets, so a real window can follow the model.
+// Told of every caption and visibility a handler sets, so a real window can follow the model,
+// and of each change of the results on screen, once their captions are set.
 class Form1Observer {
  public:
   virtual ~Form1Observer() = default;
   virtual void CaptionSet(Control resultBox, const std::u16string& caption) = 0;
   virtual void VisibleSet(Control control, bool visible) = 0;
+  virtual void ResultsChanged() = 0;
 };
 
 // The controls of Form1 as plain data, with the values the window starts with.
@@ -25,6 +28,8 @@ class Form1Model {
   bool Value(Control option) const;
   void SetCaption(Control resultBox, std::u16string caption);
   void SetVisible(Control control, bool visible);
+  void ShowResults(const Figures& figures, std::u16string separator);
+  void ClearResults();
 
   // What the user does.
   void SetText(Control textBox, std::u16string text);
@@ -33,6 +38,7 @@ class Form1Model {
   // What a view reads back.
   const std::u16string& Caption(Control resultBox) const;
   bool Visible(Control control) const;
+  const ResultsOnScreen& Results() const { return results_; }
 
   // The observer, or nullptr; it must outlive the model or be removed first.
   void SetObserver(Form1Observer* observer) { observer_ = observer; }
@@ -50,6 +56,7 @@ class Form1Model {
   }
 
   std::array<ControlState, kControlCount> controls_;
+  ResultsOnScreen results_;
   Form1Observer* observer_ = nullptr;
 };
 

@@ -15,6 +15,7 @@ void Form1::Option1_Click() {
   model_.SetVisible(Control::Line2, false);
   model_.SetVisible(Control::Line3, false);
   model_.SetVisible(Control::Line4, false);
+  model_.ClearResults();
 }
 
 void Form1::Option3_Click() {
@@ -28,6 +29,7 @@ void Form1::Option3_Click() {
   model_.SetVisible(Control::Line2, true);
   model_.SetVisible(Control::Line3, true);
   model_.SetVisible(Control::Line4, true);
+  model_.ClearResults();
 }
 
 }  // namespace zendaro

@@ -1,24 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "control.h"
-#include "form1.h"
-#include "form1_model.h"
+#include "figures.h"
+#include "results_on_screen.h"
 
 namespace zendaro {
 
-// The results on screen as plain text, one line each with its meaning and unit ("b = 34,54 cm"),
-// then the extra figures of the computation behind them. Only the result boxes shown and filled
-// are written; empty when no computation's results are on screen.
-std::u16string AllResultsText(const Form1Model& model, const Form1& form);
+// Everything written about the results, from the figures a compute worked out.
 
-// The extra figures that belong to one result box, a line each ("b = 13,60 pollici"); empty
-// when the box holds no result.
-std::u16string ResultDetails(Control resultBox, const Form1Model& model, const Form1& form);
+// What a result box shows for `figures`, with `separator` as decimal separator: its figure
+// formatted as the box formats it ("34,54"); none when `figures` has no such result.
+std::optional<std::u16string> ResultCaption(Control resultBox, const Figures& figures,
+                                            std::u16string_view separator);
 
 // What a result box holds, named as the copied text names it ("b", "larghezza pixel").
 std::u16string_view ResultName(Control resultBox);
+
+// What a result box means, with its unit, for those who cannot see the captions beside it
+// ("b [cm]").
+std::u16string ResultMeaning(Control resultBox);
+
+// The results on screen as plain text, one line each with its meaning and unit ("b = 34,54 cm"),
+// then the extra figures behind them; empty when no results are on screen.
+std::u16string AllResultsText(const ResultsOnScreen& results);
+
+// The extra figures that belong to one result box, a line each ("b = 13,60 pollici"); empty
+// when the box holds no result.
+std::u16string ResultDetails(Control resultBox, const ResultsOnScreen& results);
 
 }  // namespace zendaro

@@ -40,6 +40,8 @@ class RecordingObserver : public Form1Observer {
   void VisibleSet(Control control, bool visible) override {
     events.push_back(ViewEvent::Visible(control, visible));
   }
+  // Widgets hold captions and visibility only; what the results mean is read from the model.
+  void ResultsChanged() override {}
 
   std::vector<ViewEvent> events;
 };
