@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QWidget>
 
 #include "form1_controls.h"
@@ -10,7 +11,8 @@ namespace zendaro {
 // Adds to the text boxes' right-click menu (Qt's standard one, kept) "Questo schermo", which
 // fills the entries with the values of the screen the window is on, and on the pixel boxes a
 // submenu of common resolutions. Filling is like typing: nothing is computed until the user
-// clicks the button. Below them come the items that copy the results.
-void ExtendEntryMenus(QWidget& window, const Form1Controls& controls, const Form1Model& model);
+// clicks the button. Below them come the items that copy the results, and `moreFigures`.
+void ExtendEntryMenus(QWidget& window, const Form1Controls& controls, const Form1Model& model,
+                      QAction* moreFigures);
 
 }  // namespace zendaro

@@ -8,6 +8,7 @@
 #include "keyboard_menus.h"
 #include "legible_colours.h"
 #include "look.h"
+#include "more_figures_window.h"
 #include "qt_text.h"
 #include "result_copying.h"
 #include "result_selection.h"
@@ -34,9 +35,11 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   // Selecting takes the result boxes' focus away, which the menus below rely on.
   OfferResultSelection(*this, controls_);
   ShowResultDetailsInTooltips(controls_, model_);
-  OfferResultCopying(*this, controls_, model_);
-  ExtendEntryMenus(*this, controls_, model_);
-  OpenMenusFromKeyboard(*this, controls_, model_);
+  auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this);
+  connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
+  OfferResultCopying(*this, controls_, model_, moreFigures->OpenAction());
+  ExtendEntryMenus(*this, controls_, model_, moreFigures->OpenAction());
+  OpenMenusFromKeyboard(*this, controls_, model_, moreFigures->OpenAction());
   // Ctrl+Q as in other Qt programs, on desktops whose key bindings name no quit key too.
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);

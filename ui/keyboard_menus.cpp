@@ -27,27 +27,27 @@ void OpenFocusedMenu(const QWidget& window) {
 }
 
 // The option buttons and the compute button have no menu of their own.
-void GiveResultCopyMenu(QWidget* widget, const Form1Model& model) {
+void GiveResultCopyMenu(QWidget* widget, const Form1Model& model, QAction* moreFigures) {
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
-                   [widget, &model](QPoint where) {
+                   [widget, &model, moreFigures](QPoint where) {
                      QMenu menu(widget);
-                     AddResultCopyItems(menu, model);
+                     AddResultCopyItems(menu, model, moreFigures);
                      menu.exec(widget->mapToGlobal(where));
                    });
 }
 
 }  // namespace
 
-void OpenMenusFromKeyboard(QWidget& window, const Form1Controls& controls,
-                           const Form1Model& model) {
+void OpenMenusFromKeyboard(QWidget& window, const Form1Controls& controls, const Form1Model& model,
+                           QAction* moreFigures) {
   auto* menuKeys = new QShortcut(kMenuKeys, &window);
   QObject::connect(menuKeys, &QShortcut::activated, &window,
                    [&window] { OpenFocusedMenu(window); });
   for (const OptionHandle& option : controls.options) {
-    GiveResultCopyMenu(option.button, model);
+    GiveResultCopyMenu(option.button, model, moreFigures);
   }
-  GiveResultCopyMenu(controls.command1, model);
+  GiveResultCopyMenu(controls.command1, model, moreFigures);
 }
 
 }  // namespace zendaro

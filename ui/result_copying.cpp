@@ -34,10 +34,12 @@ void ShowKeys(QAction* action, const QKeySequence& keys) {
   action->setShortcutVisibleInContextMenu(true);
 }
 
-void AddCopyAll(QMenu& menu, const Form1Model& model) {
+// The window's own action, whose key is bound once, in the window, wherever it is shown.
+void AddCopyAllAndMore(QMenu& menu, const Form1Model& model, QAction* moreFigures) {
   QAction* copyAll = menu.addAction(kCopyAll, &menu, [&model] { CopyAll(model); });
   copyAll->setEnabled(model.Results().Shown().has_value());
   ShowKeys(copyAll, kCopyAllKeys);
+  menu.addAction(moreFigures);
 }
 
 bool FocusHasSelection() {
@@ -48,8 +50,8 @@ bool FocusHasSelection() {
 // A result box's own menu: its selection or else its whole value, then all results.
 class ResultMenu : public QObject {
  public:
-  ResultMenu(QLabel* label, const Form1Model& model)
-      : QObject(label), label_(label), model_(model) {
+  ResultMenu(QLabel* label, const Form1Model& model, QAction* moreFigures)
+      : QObject(label), label_(label), model_(model), moreFigures_(moreFigures) {
     label->installEventFilter(this);
   }
 
@@ -73,12 +75,13 @@ class ResultMenu : public QObject {
     if (selected && !FocusHasSelection()) {
       ShowKeys(copy, QKeySequence::Copy);
     }
-    AddCopyAll(menu, model_);
+    AddCopyAllAndMore(menu, model_, moreFigures_);
     menu.exec(where);
   }
 
   QLabel* label_;
   const Form1Model& model_;
+  QAction* moreFigures_;
 };
 
 // The whole value a result box shows, or nothing.
@@ -91,7 +94,7 @@ QString ValueOf(Control box, const ResultsOnScreen& results) {
 
 }  // namespace
 
-void AddResultCopyItems(QMenu& menu, const Form1Model& model) {
+void AddResultCopyItems(QMenu& menu, const Form1Model& model, QAction* moreFigures) {
   for (Control box : kResultBoxes) {
     if (!model.Visible(box)) {
       continue;
@@ -101,12 +104,13 @@ void AddResultCopyItems(QMenu& menu, const Form1Model& model) {
                                    [value] { ToClipboard(value); });
     copy->setEnabled(!value.isEmpty());
   }
-  AddCopyAll(menu, model);
+  AddCopyAllAndMore(menu, model, moreFigures);
 }
 
-void OfferResultCopying(QWidget& window, const Form1Controls& controls, const Form1Model& model) {
+void OfferResultCopying(QWidget& window, const Form1Controls& controls, const Form1Model& model,
+                        QAction* moreFigures) {
   for (const ResultHandle& result : controls.results) {
-    new ResultMenu(result.label, model);
+    new ResultMenu(result.label, model, moreFigures);
   }
   auto* copyAll = new QShortcut(kCopyAllKeys, &window);
   QObject::connect(copyAll, &QShortcut::activated, &window, [&model] { CopyAll(model); });

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "more_figures_sheet.h"
+#include "popup_menu.h"
+#include "qt_text.h"
+#include "screens_drawing.h"
+#include "window_fixture.h"
+
+namespace zendaro {
+namespace {
+
+const QString kItem = "Altri dati";
+
+class MoreFiguresWindowTest : public WindowFixture {
+ protected:
+  QWidget* Companion() { return Find("MoreFigures"); }
+
+  void Compute(const QString& diagonal, const QString& pixelsH, const QString& pixelsV) {
+    Find<QLineEdit>("Text1")->setText(diagonal);
+    Find<QLineEdit>("Text2")->setText(pixelsH);
+    Find<QLineEdit>("Text3")->setText(pixelsV);
+    Find<QWidget>("Command1")->setFocus();
+    QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  }
+
+  // Gives the main window the keys again, with the focus on `control`.
+  void BackTo(const char* control) {
+    program.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
+    Find(control)->setFocus();
+  }
+
+  void CtrlI() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier); }
+
+  bool OpenAndActive() {
+    return Companion()->isVisible() &&
+           QTest::qWaitFor([this] { return QApplication::activeWindow() == Companion(); });
+  }
+
+  // The sections' titles as they are shown, top to bottom.
+  QStringList Sections() {
+    QStringList titles;
+    for (const QGroupBox* box : Companion()->findChildren<QGroupBox*>()) {
+      titles << box->title();
+    }
+    return titles;
+  }
+
+  // The value shown under a figure's name, or a null string when it has none.
+  QString Figure(const QString& name) {
+    for (const QLineEdit* value : Companion()->findChildren<QLineEdit*>()) {
+      if (value->accessibleName() == name) {
+        return value->text();
+      }
+    }
+    return {};
+  }
+
+  QString Drawing() {
+    const auto* drawing = Companion()->findChild<ScreensDrawing*>();
+    return drawing == nullptr ? QString() : drawing->accessibleDescription();
+  }
+
+  bool SaysNothingComputed() {
+    for (const QLabel* label : Companion()->findChildren<QLabel*>()) {
+      if (label->text() == ToQString(kNothingComputed) && label->isVisibleTo(Companion())) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+MenuItems ContextMenu(QWidget* widget, const QString& choose) {
+  return InPopupMenu(
+      [widget] {
+        const QPoint middle = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, widget->mapToGlobal(middle));
+        QApplication::sendEvent(widget, &event);
+      },
+      choose);
+}
+
+TEST_F(MoreFiguresWindowTest, ItsKeyAndEveryMenuOpenItAndActivateIt) {
+  struct Case {
+    const char* control;  // with the focus, or whose menu opens it
+    bool byMenu;
+  };
+  const Case cases[] = {
+      {"Text1", false}, {"Command1", false}, {"Label11", true},  {"Text1", true},
+      {"Text3", true},  {"Option3", true},   {"Command1", true},
+  };
+  for (const Case& c : cases) {
+    Companion()->close();
+    BackTo(c.byMenu && QString(c.control).startsWith("Label") ? "Text1" : c.control);
+    if (c.byMenu) {
+      const MenuItems items = ContextMenu(Find(c.control), kItem);
+      EXPECT_EQ(items.count(kItem + "\tCtrl+I"), 1u) << c.control;
+    } else {
+      CtrlI();
+    }
+    EXPECT_TRUE(OpenAndActive()) << c.control << (c.byMenu ? " menu" : " Ctrl+I");
+    EXPECT_EQ(Companion()->windowTitle(), kItem);
+  }
+}
+
+TEST_F(MoreFiguresWindowTest, OpeningItAgainRaisesItWhereItIs) {
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  const QPoint where = Companion()->pos();
+  BackTo("Text2");
+  CtrlI();
+  EXPECT_TRUE(OpenAndActive());
+  EXPECT_EQ(Companion()->pos(), where);
+  EXPECT_EQ(program.window.findChildren<QWidget*>("MoreFigures").size(), 1);
+}
+
+TEST_F(MoreFiguresWindowTest, StandsBesideTheMainWindowOnTheScreen) {
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  const QRect main = program.window.frameGeometry();
+  const QRect companion = Companion()->frameGeometry();
+  EXPECT_GT(companion.left(), main.right());
+  EXPECT_TRUE(program.window.screen()->availableGeometry().contains(companion));
+}
+
+TEST_F(MoreFiguresWindowTest, EscapeAndCtrlWCloseIt) {
+  for (const QKeyCombination keys :
+       {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    BackTo("Text1");
+    CtrlI();
+    ASSERT_TRUE(OpenAndActive());
+    QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    EXPECT_FALSE(Companion()->isVisible()) << QKeySequence(keys).toString().toStdString();
+    EXPECT_TRUE(program.window.isVisible());
+  }
+}
+
+TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
+  const QString comparison = "Confronto con il calcolo precedente";
+  struct Step {
+    std::function<void()> act;
+    bool nothingComputed;
+    QStringList sections;
+    QString sideB;    // one figure every compute shows
+    QString density;  // only from a resolution
+    QString drawing;
+  };
+  const Step steps[] = {
+      {[] {}, true, {}, {}, {}, {}},
+      {[this] { Compute("27", "2560", "1440"); },
+       false,
+       {"Dimensioni", "Pixel"},
+       "59,77 cm = 23,53 pollici",
+       "108,8 PPI",
+       {}},
+      {[this] { Compute("32", "3840", "2160"); },
+       false,
+       {"Dimensioni", "Pixel", comparison},
+       "70,84 cm = 27,89 pollici",
+       "137,7 PPI",
+       "ora: 32\" 3840×2160, prima: 27\" 2560×1440"},
+      {[this] { Find<QRadioButton>("Option1")->click(); }, true, {}, {}, {}, {}},
+      {[this] { Compute("15.6", "", ""); },
+       false,
+       {"Dimensioni", comparison},
+       "34,54 cm = 13,60 pollici",
+       {},
+       "ora: 15,6\" 16:9, prima: 32\" 3840×2160"},
+      {[this] { Find<QRadioButton>("Option3")->click(); }, true, {}, {}, {}, {}},
+  };
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  int number = 0;
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(SaysNothingComputed(), step.nothingComputed) << "step " << number;
+    EXPECT_EQ(Sections(), step.sections) << "step " << number;
+    EXPECT_EQ(Figure("larghezza b"), step.sideB) << "step " << number;
+    EXPECT_EQ(Figure("densità"), step.density) << "step " << number;
+    EXPECT_EQ(Drawing(), step.drawing) << "step " << number;
+    ++number;
+  }
+  EXPECT_TRUE(Companion()->isVisible());
+}
+
+TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureAndCtrlCCopiesIt) {
+  Compute("27", "2560", "1440");
+  Compute("32", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  QStringList all;
+  for (const QLineEdit* value : Companion()->findChildren<QLineEdit*>()) {
+    all << value->accessibleName();
+  }
+  QStringList reached;
+  // Where the window's activation left the focus, with nothing selected.
+  QWidget* first = QApplication::focusWidget();
+  ASSERT_NE(first, nullptr);
+  do {
+    if (auto* value = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+      reached << value->accessibleName();
+      QApplication::clipboard()->setText("untouched");
+      QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+      EXPECT_EQ(QApplication::clipboard()->text(), value->text())
+          << value->accessibleName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  } while (QApplication::focusWidget() != first && reached.size() <= all.size());
+  EXPECT_EQ(reached, all);
+  EXPECT_TRUE(all.contains("densità"));
+}
+
+}  // namespace
+}  // namespace zendaro

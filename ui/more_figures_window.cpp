@@ -1,0 +1,177 @@
+#include "more_figures_window.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "clipboard.h"
+#include "look.h"
+#include "qt_text.h"
+#include "screens_drawing.h"
+#include "small_screens.h"
+
+namespace zendaro {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Altri dati");
+const QKeySequence kOpenKeys(Qt::CTRL | Qt::Key_I);
+const QKeySequence kCloseKeys[] = {QKeySequence(Qt::Key_Escape),
+                                   QKeySequence(Qt::CTRL | Qt::Key_W)};
+constexpr int kGap = 8;  // between the two windows' frames
+constexpr int kValueRoomChars = 2;
+
+// A figure's value, selectable as a text box's, read out under its caption's name. Ctrl+C
+// copies the selection, or the whole value when nothing is selected, as when the Tab key did not
+// bring the focus.
+class ValueBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+      ToClipboard(text());
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+};
+
+QLineEdit* NewValueBox(const SheetLine& line, QWidget* parent) {
+  auto* value = new ValueBox(ToQString(line.value), parent);
+  value->setReadOnly(true);
+  value->setAccessibleName(ToQString(line.name));
+  value->setCursorPosition(0);
+  const QFontMetrics metrics = value->fontMetrics();
+  const int room = metrics.horizontalAdvance(value->text()) +
+                   metrics.averageCharWidth() * kValueRoomChars +
+                   2 * value->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  value->setMinimumWidth(room);
+  return value;
+}
+
+QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, QWidget* parent) {
+  auto* box = new QGroupBox(ToQString(section.title), parent);
+  auto* form = new QFormLayout(box);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  for (const SheetLine& line : section.lines) {
+    auto* caption = new QLabel(ToQString(line.name), box);
+    QLineEdit* value = NewValueBox(line, box);
+    caption->setBuddy(value);
+    form->addRow(caption, value);
+  }
+  if (!section.remark.empty()) {
+    auto* remark = new QLabel(ToQString(section.remark), box);
+    remark->setWordWrap(true);
+    remark->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    remark->setFocusPolicy(Qt::StrongFocus);
+    form->addRow(remark);
+  }
+  if (section.drawsScreens && sheet.screens) {
+    form->addRow(new ScreensDrawing(*sheet.screens, box));
+  }
+  return box;
+}
+
+QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
+  auto* message = new QLabel(ToQString(sheet.nothingComputed), parent);
+  message->setWordWrap(true);
+  message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  message->setFocusPolicy(Qt::StrongFocus);
+  return message;
+}
+
+QWidget* SheetWidget(const MoreFiguresSheet& sheet) {
+  auto* widget = new QWidget;
+  auto* layout = new QVBoxLayout(widget);
+  if (!sheet.nothingComputed.empty()) {
+    layout->addWidget(NothingComputed(sheet, widget));
+  }
+  for (const SheetSection& section : sheet.sections) {
+    layout->addWidget(SectionBox(section, sheet, widget));
+  }
+  layout->addStretch();
+  return widget;
+}
+
+}  // namespace
+
+MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside)
+    : QWidget(&beside, Qt::Window), results_(results), beside_(beside), face_(new QWidget) {
+  setObjectName(QStringLiteral("MoreFigures"));
+  setWindowTitle(kTitle);
+  setFont(ControlFont());
+  // Left open, it does not keep the program running once the main window is closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  new QVBoxLayout(face_);
+  ScrollWhenSmaller(*this, face_);
+  for (const QKeySequence& keys : kCloseKeys) {
+    auto* close = new QShortcut(keys, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+  }
+  open_ = new QAction(kTitle, &beside);
+  open_->setShortcut(kOpenKeys);
+  open_->setShortcutVisibleInContextMenu(true);
+  connect(open_, &QAction::triggered, this, &MoreFiguresWindow::Open);
+  beside.addAction(open_);
+  Follow();
+}
+
+void MoreFiguresWindow::Follow() {
+  delete sheet_;
+  sheet_ = SheetWidget(SheetOf(results_));
+  face_->layout()->addWidget(sheet_);
+  sheet_->show();
+  // Grows to show what was added, as far as the screen allows; never shrinks under the user.
+  if (isVisible()) {
+    SizeToScreen(*this, size().expandedTo(Wanted()));
+  }
+}
+
+// All the figures with room for a vertical scroll bar, which the screen may still need.
+QSize MoreFiguresWindow::Wanted() const {
+  return face_->sizeHint() + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
+}
+
+void MoreFiguresWindow::Open() {
+  if (!placed_) {
+    SizeToScreen(*this, Wanted());
+    PlaceBeside();
+    placed_ = true;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+// To the right of the main window where the screen has room, else to its left, else as far
+// right as the screen allows.
+void MoreFiguresWindow::PlaceBeside() {
+  const QRect main = beside_.frameGeometry();
+  const QScreen* screen = beside_.screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect room = screen->availableGeometry();
+  const int width = frameGeometry().width();
+  int left = main.right() + 1 + kGap;
+  if (left + width - 1 > room.right()) {
+    left = main.left() - kGap - width;
+  }
+  if (left < room.left()) {
+    left = std::max(room.left(), room.right() + 1 - width);
+  }
+  const int top = std::clamp(main.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - frameGeometry().height()));
+  move(left, top);
+}
+
+}  // namespace zendaro

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results_on_screen.h"
+
+namespace zendaro {
+
+// One figure of the "Altri dati" window: what it is and its value with its unit.
+struct SheetLine {
+  std::u16string name;
+  std::u16string value;
+};
+
+// A group of figures under a title, with a remark below them when they need one, and the
+// drawing of the two screens below that in the comparison.
+struct SheetSection {
+  std::u16string title;
+  std::vector<SheetLine> lines;
+  std::u16string remark;
+  bool drawsScreens = false;
+};
+
+// A screen drawn to scale, with what tells it apart ("27\" 2560×1440", "32\" 16:9").
+struct ScreenOutline {
+  double widthCm;
+  double heightCm;
+  std::u16string label;
+};
+
+// Everything the "Altri dati" window shows for the results on screen.
+struct MoreFiguresSheet {
+  // Said instead of any figure when no results are on screen; empty otherwise.
+  std::u16string nothingComputed;
+  std::vector<SheetSection> sections;
+  // The screen on screen and the one of the compute before, to draw to one scale once there
+  // was a compute before.
+  struct Screens {
+    ScreenOutline now;
+    ScreenOutline before;
+  };
+  std::optional<Screens> screens;
+};
+
+inline constexpr char16_t kNothingComputed[] =
+    u"Nessun risultato: inserisci i dati e premi «Calcola dimensioni zendaro».";
+
+// Which figures show depends on the mode: those that need a resolution only after a compute
+// from one.
+MoreFiguresSheet SheetOf(const ResultsOnScreen& results);
+
+}  // namespace zendaro
