@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,24 @@ TEST_F(SmallScreenTest, TabBringsEachControlIntoViewAndComputeStillWorks) {
   ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command1");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(Find<QLabel>("Label23")->text(), "1,77865");
+}
+
+TEST_F(SmallScreenTest, AltriDatiFitsTheScreenWithEveryFigureAndTheDrawing) {
+  for (const char* diagonal : {"27", "32"}) {
+    Find<QLineEdit>("Text1")->setText(diagonal);
+    QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+  QWidget* companion = Find("MoreFigures");
+  ASSERT_TRUE(QTest::qWaitFor([companion] { return QApplication::activeWindow() == companion; }));
+  EXPECT_TRUE(companion->screen()->availableGeometry().contains(companion->frameGeometry()));
+  // Scrolled, each figure comes into view whole.
+  auto* scroller = companion->findChild<QScrollArea*>();
+  for (QLineEdit* value : companion->findChildren<QLineEdit*>()) {
+    value->setFocus();
+    const QRect shown(value->mapTo(scroller->viewport(), QPoint(0, 0)), value->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(shown)) << value->text().toStdString();
+  }
 }
 
 }  // namespace

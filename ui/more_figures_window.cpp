@@ -161,7 +161,8 @@ void MoreFiguresWindow::PlaceBeside() {
     return;
   }
   const QRect room = screen->availableGeometry();
-  const int width = frameGeometry().width();
+  const QRect frame = geometry().marginsAdded(FrameBeforeShown(*this));
+  const int width = frame.width();
   int left = main.right() + 1 + kGap;
   if (left + width - 1 > room.right()) {
     left = main.left() - kGap - width;
@@ -169,8 +170,8 @@ void MoreFiguresWindow::PlaceBeside() {
   if (left < room.left()) {
     left = std::max(room.left(), room.right() + 1 - width);
   }
-  const int top = std::clamp(main.top(), room.top(),
-                             std::max(room.top(), room.bottom() + 1 - frameGeometry().height()));
+  const int top =
+      std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
   move(left, top);
 }
 

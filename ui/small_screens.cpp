@@ -39,16 +39,17 @@ void ScrollWhenSmaller(QWidget& window, QWidget* face) {
                    });
 }
 
+QMargins FrameBeforeShown(const QWidget& window) {
+  const int titleBar =
+      std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), kLeastTitleBar);
+  return {kLeastBorder, titleBar, kLeastBorder, kLeastBorder};
+}
+
 void SizeToScreen(QWidget& window, QSize layout) {
   const QScreen* screen = window.screen();
   QSize size = layout;
   if (screen != nullptr) {
-    // Before the window is first shown its frame is not known yet: allow for a title bar and
-    // thin borders as window managers draw them.
-    const int titleBar =
-        std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), kLeastTitleBar);
-    const QMargins frame(kLeastBorder, titleBar, kLeastBorder, kLeastBorder);
-    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameBeforeShown(window));
     size = size.boundedTo(room);
   }
   window.resize(size);
