@@ -64,6 +64,9 @@ TEST_F(ExtraFiguresTest, FromAResolution) {
        u"1,00:1"},
       {u"1e300", u"1920", u"1080", u"0,0", ExpectedText::NotCompared(), ExpectedText::NotCompared(),
        ExpectedText::NotCompared(), ExpectedText::NotCompared(), u"16:9"},
+      // A density of a negative diagonal means nothing.
+      {u"-27", u"2560", u"1440", std::nullopt, u"-0,2335", u"-0,2335", u"-23,53", u"-13,24",
+       u"16:9"},
   };
   for (const ExtrasCase& c : cases) {
     Compute(c.diagonal, c.pixelsH, c.pixelsV);

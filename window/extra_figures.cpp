@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "number_text.h"
+#include "pixel_density.h"
 
 namespace zendaro {
 
@@ -122,9 +123,11 @@ ExtraFigures ExtrasOf(const Figures& figures, std::u16string_view separator) {
                       ? PixelAspect(figures.pixels->countH, figures.pixels->countV, separator)
                       : u"16:9";
   if (figures.pixels) {
-    const double diagonalPixels = std::hypot(figures.pixels->countH, figures.pixels->countV);
-    extras.pixelsPerInch =
-        Finite(diagonalPixels / figures.diagonalInches, kDensityDecimals, separator);
+    const std::optional<double> density =
+        PixelsPerInch(figures.diagonalInches, figures.pixels->countH, figures.pixels->countV);
+    if (density) {
+      extras.pixelsPerInch = FormatFixed(*density, kDensityDecimals, separator);
+    }
     extras.pixelWidthMm = Finite(figures.pixels->widthMm, kPitchDecimals, separator);
     extras.pixelHeightMm = Finite(figures.pixels->heightMm, kPitchDecimals, separator);
   }

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "desktop_scales.h"
+
+namespace zendaro {
+namespace {
+
+// Scales as the desktops print them, to six decimals.
+constexpr double kScaleTolerance = 5e-7;
+
+void ExpectChoice(const ScaleChoice& actual, const ScaleChoice& expected, const char* desktop) {
+  EXPECT_NEAR(actual.scale, expected.scale, kScaleTolerance) << desktop;
+  EXPECT_EQ(actual.workspace.width, expected.workspace.width) << desktop;
+  EXPECT_EQ(actual.workspace.height, expected.workspace.height) << desktop;
+}
+
+struct DesktopsCase {
+  const char* screen;
+  double diagonal, pixelsH, pixelsV;
+  ScaleChoice gnome43, gnome48, gnome48Fractional, plasma527, plasma63;
+};
+
+void ExpectDesktops(const DesktopsCase& c) {
+  SCOPED_TRACE(c.screen);
+  const auto defaults = DesktopDefaults(c.diagonal, c.pixelsH, c.pixelsV);
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ((*defaults)[0].name, u"GNOME 43");
+  EXPECT_EQ((*defaults)[1].name, u"GNOME 48");
+  EXPECT_EQ((*defaults)[2].name, u"Plasma 5.27");
+  EXPECT_EQ((*defaults)[3].name, u"Plasma 6.3");
+  ExpectChoice((*defaults)[0].choice, c.gnome43, "GNOME 43");
+  ExpectChoice((*defaults)[1].choice, c.gnome48, "GNOME 48");
+  ASSERT_TRUE((*defaults)[1].fractional);
+  ExpectChoice(*(*defaults)[1].fractional, c.gnome48Fractional, "GNOME 48 fractional");
+  ExpectChoice((*defaults)[2].choice, c.plasma527, "Plasma 5.27");
+  ExpectChoice((*defaults)[3].choice, c.plasma63, "Plasma 6.3");
+  for (const int index : {0, 2, 3}) {
+    EXPECT_FALSE((*defaults)[index].fractional) << "only GNOME 48 has a fractional choice";
+  }
+}
+
+TEST(DesktopDefaultsTest, WorkedScreens) {
+  const DesktopsCase cases[] = {
+      {"27 2560x1440",
+       27,
+       2560,
+       1440,
+       {1, {2560, 1440}},
+       {1, {2560, 1440}},
+       {1, {2560, 1440}},
+       {1, {2560, 1440}},
+       {1.15, {2226, 1252}}},
+      {"27 3840x2160",
+       27,
+       3840,
+       2160,
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1.5, {2560, 1440}},
+       {1.75, {2194, 1234}},
+       {1.70, {2259, 1271}}},
+      {"24 1920x1080",
+       24,
+       1920,
+       1080,
+       {1, {1920, 1080}},
+       {1, {1920, 1080}},
+       {1, {1920, 1080}},
+       {1, {1920, 1080}},
+       {1, {1920, 1080}}},
+      {"13.3 2560x1600",
+       13.3,
+       2560,
+       1600,
+       {2, {1280, 800}},
+       {2, {1280, 800}},
+       {1.748634, {1464, 915}},
+       {1.75, {1463, 914}},
+       {1.80, {1422, 889}}},
+      {"14 2880x1800",
+       14,
+       2880,
+       1800,
+       {2, {1440, 900}},
+       {2, {1440, 900}},
+       {1.747573, {1648, 1030}},
+       {2, {1440, 900}},
+       {1.95, {1477, 923}}},
+      {"15.6 1920x1080",
+       15.6,
+       1920,
+       1080,
+       {1, {1920, 1080}},
+       {1, {1920, 1080}},
+       {1, {1920, 1080}},
+       {1.25, {1536, 864}},
+       {1.15, {1670, 939}}},
+      {"15.6 3840x2160",
+       15.6,
+       3840,
+       2160,
+       {2, {1920, 1080}},
+       {2, {1920, 1080}},
+       {2, {1920, 1080}},
+       {2.25, {1707, 960}},
+       {2.25, {1707, 960}}},
+      {"32 3840x2160",
+       32,
+       3840,
+       2160,
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1.25, {3072, 1728}},
+       {1.5, {2560, 1440}},
+       {1.45, {2648, 1490}}},
+      {"55 3840x2160",
+       55,
+       3840,
+       2160,
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}}},
+      {"12.5 1366x768",
+       12.5,
+       1366,
+       768,
+       {1, {1366, 768}},
+       {1, {1366, 768}},
+       {1, {1366, 768}},
+       {1, {1366, 768}},
+       {1, {1366, 768}}},
+  };
+  for (const DesktopsCase& c : cases) {
+    ExpectDesktops(c);
+  }
+}
+
+TEST(DesktopDefaultsTest, EdgeScreens) {
+  const DesktopsCase cases[] = {
+      // Dense, but not 1200 pixels tall: GNOME 43 stays at 1, GNOME 48 asks nothing of the
+      // height. Plasma 6.3 allows one step per 800 pixels of the height.
+      {"7 1920x1080",
+       7,
+       1920,
+       1080,
+       {1, {1920, 1080}},
+       {2, {960, 540}},
+       {1920.0 / 848, {848, 477}},
+       {2.5, {768, 432}},
+       {1.35, {1422, 800}}},
+      // 160 by 90 mm, an aspect written as a size: GNOME takes it for none.
+      {"7.23 3840x2160",
+       7.23,
+       3840,
+       2160,
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {3, {1280, 720}},
+       {2.70, {1422, 800}}},
+      // Too small for GNOME 48 to offer any scale, however dense.
+      {"3 800x479",
+       3,
+       800,
+       479,
+       {1, {800, 479}},
+       {1, {800, 479}},
+       {1, {800, 479}},
+       {2.5, {320, 192}},
+       {1, {800, 479}}},
+      // The largest mode on a tiny screen: GNOME 48 reaches its largest scale.
+      {"1 65535x65535",
+       1,
+       65535,
+       65535,
+       {2, {32768, 32768}},
+       {4, {16384, 16384}},
+       {65535.0 / 13796, {13796, 13796}},
+       {3, {21845, 21845}},
+       {3, {21845, 21845}}},
+      // A size that rounds to nothing, and one far past any screen's.
+      {"1e-300 3840x2160",
+       1e-300,
+       3840,
+       2160,
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}}},
+      {"1e300 3840x2160",
+       1e300,
+       3840,
+       2160,
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}},
+       {1, {3840, 2160}}},
+  };
+  for (const DesktopsCase& c : cases) {
+    ExpectDesktops(c);
+  }
+}
+
+TEST(DesktopDefaultsTest, NoneForWhatNoDisplayModeIs) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* screen;
+    double diagonal, pixelsH, pixelsV;
+  } cases[] = {
+      {"count not whole", 15.6, 1366.5, 768},
+      {"negative count", 15.6, -1920, 1080},
+      {"zero count", 15.6, 1920, 0},
+      {"NaN count", 15.6, nan, 1080},
+      {"enormous count", 15.6, 1e300, 1e300},
+      {"count past 16 bits", 15.6, 65536, 1080},
+      {"negative diagonal", -15.6, 1920, 1080},
+      {"zero diagonal", 0, 1920, 1080},
+      {"NaN diagonal", nan, 1920, 1080},
+      {"infinite diagonal", inf, 1920, 1080},
+      {"diagonal past a double in millimetres", 1e308, 1920, 1080},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(DesktopDefaults(c.diagonal, c.pixelsH, c.pixelsV)) << c.screen;
+  }
+}
+
+}  // namespace
+}  // namespace zendaro

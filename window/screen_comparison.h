@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "figures.h"
+
+namespace zendaro {
+
+// One figure of this screen against the same figure of the previous one: now − before, so
+// positive when this screen's figure is the larger.
+struct Difference {
+  double amount;
+  // The amount as a percentage of the previous figure; none when it leaves a double's range.
+  std::optional<double> percent;
+};
+
+// Nothing unless both figures are positive numbers: the sides of a negative diagonal, say,
+// compare to nothing.
+std::optional<Difference> DifferenceOf(double now, double before);
+
+struct ScreenComparison {
+  std::optional<Difference> width;    // b, cm
+  std::optional<Difference> height;   // a, cm
+  std::optional<Difference> area;     // b·a, cm²
+  std::optional<Difference> density;  // PPI, when both come from a resolution
+};
+
+ScreenComparison CompareScreens(const Figures& now, const Figures& before);
+
+}  // namespace zendaro
