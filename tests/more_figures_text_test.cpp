@@ -20,8 +20,8 @@ Figures FiguresOf(std::u16string diagonal, std::u16string pixelsH, std::u16strin
   program.model.SetText(Control::Text2, std::move(pixelsH));
   program.model.SetText(Control::Text3, std::move(pixelsV));
   program.form.Command1_Click();
-  EXPECT_TRUE(program.form.LastFigures());
-  return program.form.LastFigures().value_or(Figures{});
+  EXPECT_TRUE(program.model.Results().Shown());
+  return program.model.Results().Shown().value_or(Figures{});
 }
 
 // "name = value", so that a failure shows both.

@@ -24,8 +24,8 @@ class ScreenComparisonTest : public testing::Test {
     program.model.SetText(Control::Text2, std::move(pixelsH));
     program.model.SetText(Control::Text3, std::move(pixelsV));
     program.form.Command1_Click();
-    EXPECT_TRUE(program.form.LastFigures());
-    return program.form.LastFigures().value_or(Figures{});
+    EXPECT_TRUE(program.model.Results().Shown());
+    return program.model.Results().Shown().value_or(Figures{});
   }
 };
 
