@@ -26,7 +26,9 @@ clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # Waits up to 5 s for the clipboard to hold what `what` should have put there.
 expect_clipboard() {
-  local what=$1 expected=${2//,/$separator}
+  # Only a comma between digits is a decimal separator: "100 %, 1366×768" keeps its own.
+  local what=$1 expected
+  expected=$(printf '%s' "$2" | sed "s/\([0-9]\),\([0-9]\)/\1$separator\2/g")
   for _ in $(seq 50); do
     if [ "$(clipboard)" = "$expected" ]; then
       echo "ok: $what"
@@ -67,7 +69,12 @@ a = 7,65 pollici
 larghezza pixel = 0,2529 mm
 altezza pixel = 0,2529 mm
 densità = 100,5 PPI
-formato = ≈ 16:9"
+formato = ≈ 16:9
+distanza oltre cui i pixel non si distinguono = 87 cm
+GNOME 43 = 100 %, 1366×768
+GNOME 48 = 100 %, 1366×768 (frazionaria: 100 %, 1366×768)
+Plasma 5.27 = 100 %, 1366×768
+Plasma 6.3 = 100 %, 1366×768"
 # Where the window draws the result box of a, at 96 dots per inch.
 side_a_box_middle="116 468"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compute_fixture.h"
+#include "desktop_scales.h"
 #include "more_figures_sheet.h"
 
 namespace zendaro {
@@ -23,7 +24,7 @@ std::vector<std::u16string> Titles(const MoreFiguresSheet& sheet) {
 // The value of the figure of that name, in whichever section; empty when none has it.
 std::u16string Value(const MoreFiguresSheet& sheet, std::u16string_view name) {
   for (const SheetSection& section : sheet.sections) {
-    for (const SheetLine& line : section.lines) {
+    for (const FigureLine& line : section.lines) {
       if (line.name == name) {
         return line.value;
       }
@@ -32,43 +33,63 @@ std::u16string Value(const MoreFiguresSheet& sheet, std::u16string_view name) {
   return u"";
 }
 
+using Expected = std::vector<FigureLine>;  // an empty value: no such figure
+
+const std::u16string kDistance = u"distanza oltre cui i pixel non si distinguono";
+
 TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
+  const std::u16string pixels = u"Pixel";
+  const std::u16string distance = u"Distanza di visione";
+  const std::u16string desktops = u"Scala predefinita dei desktop";
   const std::u16string comparison = u"Confronto con il calcolo precedente";
   struct Step {
     std::function<void()> act;
     std::vector<std::u16string> titles;
-    std::u16string aspect;
-    std::u16string density;
+    Expected figures;
     std::u16string now;  // the labels of the screens drawn, if any
     std::u16string before;
   };
   const Step steps[] = {
-      {[] {}, {}, u"", u"", u"", u""},
+      {[] {}, {}, {{u"formato", u""}, {u"densità", u""}}, u"", u""},
       {[this] { Compute(u"27", u"2560", u"1440"); },
-       {u"Dimensioni", u"Pixel"},
-       u"16:9",
-       u"108,8 PPI",
+       {u"Dimensioni", pixels, distance, desktops},
+       {{u"larghezza b", u"59,77 cm = 23,53 pollici"},
+        {u"formato", u"16:9"},
+        {u"densità", u"108,8 PPI"},
+        {kDistance, u"80 cm"},
+        {u"GNOME 43", u"100 %, 2560×1440"},
+        {u"differenza larghezza", u""}},
        u"",
        u""},
       {[this] { Compute(u"34", u"3440", u"1440"); },
-       {u"Dimensioni", u"Pixel", comparison},
-       u"43:18 (21:9)",
-       u"109,7 PPI",
+       {u"Dimensioni", pixels, distance, desktops, comparison},
+       {{u"formato", u"43:18 (21:9)"},
+        {u"densità", u"109,7 PPI"},
+        {u"differenza larghezza", u"+19,89 cm (+33,3 %)"},
+        {u"differenza densità", u"+0,9 PPI (+0,8 %)"}},
        u"34\" 3440×1440",
        u"27\" 2560×1440"},
-      {[this] { Widescreen(); }, {}, u"", u"", u"", u""},
+      {[this] { Widescreen(); }, {}, {{u"larghezza b", u""}}, u"", u""},
       {[this] { form.Command1_Click(); },
        {u"Dimensioni", comparison},
-       u"16:9",
-       u"",
+       {{u"formato", u"16:9"},
+        {u"densità", u""},
+        {kDistance, u""},
+        {u"GNOME 43", u""},
+        {u"differenza densità", u""}},
        u"34\" 16:9",
        u"34\" 3440×1440"},
       {[this] { Compute(u"15.60", u"", u""); },
        {u"Dimensioni", comparison},
-       u"16:9",
-       u"",
+       {},
        u"15,6\" 16:9",
        u"34\" 16:9"},
+      // Sides of a negative diagonal compare to nothing and cannot be drawn.
+      {[this] { Compute(u"-15.6", u"", u""); },
+       {u"Dimensioni"},
+       {{u"larghezza b", u"-34,54 cm = -13,60 pollici"}},
+       u"",
+       u""},
   };
   int number = 0;
   for (const Step& step : steps) {
@@ -76,11 +97,28 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
     const MoreFiguresSheet sheet = SheetOf(model.Results());
     EXPECT_EQ(sheet.nothingComputed.empty(), !step.titles.empty()) << "step " << number;
     EXPECT_EQ(Titles(sheet), step.titles) << "step " << number;
-    EXPECT_EQ(Value(sheet, u"formato"), step.aspect) << "step " << number;
-    EXPECT_EQ(Value(sheet, u"densità"), step.density) << "step " << number;
+    for (const FigureLine& figure : step.figures) {
+      EXPECT_EQ(Value(sheet, figure.name), figure.value) << "step " << number;
+    }
     EXPECT_EQ(sheet.screens ? sheet.screens->now.label : u"", step.now) << "step " << number;
     EXPECT_EQ(sheet.screens ? sheet.screens->before.label : u"", step.before) << "step " << number;
     ++number;
+  }
+}
+
+TEST_F(MoreFiguresSheetTest, TheDesktopsComeWithTheirCaveat) {
+  Compute(u"27", u"3840", u"2160");
+  const MoreFiguresSheet sheet = SheetOf(model.Results());
+  ASSERT_EQ(sheet.sections.size(), 4u);
+  const SheetSection& desktops = sheet.sections[3];
+  ASSERT_EQ(desktops.lines.size(), 4u);
+  EXPECT_EQ(desktops.lines[0].name, u"GNOME 43");
+  EXPECT_EQ(desktops.lines[1].name, u"GNOME 48");
+  EXPECT_EQ(desktops.lines[2].name, u"Plasma 5.27");
+  EXPECT_EQ(desktops.lines[3].name, u"Plasma 6.3");
+  EXPECT_EQ(desktops.remark, kDesktopScalesCaveat);
+  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1], sheet.sections[2]}) {
+    EXPECT_EQ(other.remark, u"");
   }
 }
 

@@ -148,6 +148,8 @@ TEST_F(MoreFiguresWindowTest, EscapeAndCtrlWCloseIt) {
 }
 
 TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
+  const QStringList fromPixels = {"Dimensioni", "Pixel", "Distanza di visione",
+                                  "Scala predefinita dei desktop"};
   const QString comparison = "Confronto con il calcolo precedente";
   struct Step {
     std::function<void()> act;
@@ -161,16 +163,12 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
       {[] {}, true, {}, {}, {}, {}},
       {[this] { Compute("27", "2560", "1440"); },
        false,
-       {"Dimensioni", "Pixel"},
+       fromPixels,
        "59,77 cm = 23,53 pollici",
        "108,8 PPI",
        {}},
-      {[this] { Compute("32", "3840", "2160"); },
-       false,
-       {"Dimensioni", "Pixel", comparison},
-       "70,84 cm = 27,89 pollici",
-       "137,7 PPI",
-       "ora: 32\" 3840×2160, prima: 27\" 2560×1440"},
+      {[this] { Compute("32", "3840", "2160"); }, false, fromPixels + QStringList{comparison},
+       "70,84 cm = 27,89 pollici", "137,7 PPI", "ora: 32\" 3840×2160, prima: 27\" 2560×1440"},
       {[this] { Find<QRadioButton>("Option1")->click(); }, true, {}, {}, {}, {}},
       {[this] { Compute("15.6", "", ""); },
        false,

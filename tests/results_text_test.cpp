@@ -37,7 +37,12 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
             u"larghezza pixel = 0,2335 mm\n"
             u"altezza pixel = 0,2335 mm\n"
             u"densità = 108,8 PPI\n"
-            u"formato = 16:9");
+            u"formato = 16:9\n"
+            u"distanza oltre cui i pixel non si distinguono = 80 cm\n"
+            u"GNOME 43 = 100 %, 2560×1440\n"
+            u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
+            u"Plasma 5.27 = 100 %, 2560×1440\n"
+            u"Plasma 6.3 = 115 %, 2226×1252");
 
   Widescreen();
   EXPECT_EQ(AllResultsText(model.Results()), u"") << "the mode change cleared the results";

@@ -45,7 +45,7 @@ class ValueBox : public QLineEdit {
   }
 };
 
-QLineEdit* NewValueBox(const SheetLine& line, QWidget* parent) {
+QLineEdit* NewValueBox(const FigureLine& line, QWidget* parent) {
   auto* value = new ValueBox(ToQString(line.value), parent);
   value->setReadOnly(true);
   value->setAccessibleName(ToQString(line.name));
@@ -62,7 +62,7 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
   auto* box = new QGroupBox(ToQString(section.title), parent);
   auto* form = new QFormLayout(box);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  for (const SheetLine& line : section.lines) {
+  for (const FigureLine& line : section.lines) {
     auto* caption = new QLabel(ToQString(line.name), box);
     QLineEdit* value = NewValueBox(line, box);
     caption->setBuddy(value);

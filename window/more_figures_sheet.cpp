@@ -1,9 +1,11 @@
 #include "more_figures_sheet.h"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "control.h"
+#include "desktop_scales.h"
 #include "extra_figures.h"
 #include "number_text.h"
 #include "results_text.h"
@@ -45,26 +47,50 @@ ScreenOutline OutlineOf(const Figures& figures, std::u16string_view separator) {
           DiagonalText(figures.diagonalInches, separator) + u" " + shape};
 }
 
-std::u16string Centimetres(Control box, const ResultsOnScreen& results) {
-  return ResultCaption(box, *results.Shown(), results.Separator()).value_or(u"") + u" cm";
+// A side in centimetres and, where it stays in range, in inches.
+std::u16string Side(Control box, const ResultsOnScreen& results, const std::u16string& inches) {
+  std::u16string text =
+      ResultCaption(box, *results.Shown(), results.Separator()).value_or(u"") + u" cm";
+  if (!inches.empty()) {
+    text += u" = " + inches + u" pollici";
+  }
+  return text;
+}
+
+void AddLine(std::vector<FigureLine>& lines, std::u16string name,
+             const std::optional<std::u16string>& value, std::u16string_view unit) {
+  if (value) {
+    lines.push_back({std::move(name), *value + u" " + std::u16string(unit)});
+  }
 }
 
 SheetSection Sizes(const ResultsOnScreen& results, const ExtraFigures& extras) {
   return {kSizesTitle,
-          {{u"larghezza b",
-            Centimetres(Control::Label11, results) + u" = " + extras.sideBInches + u" pollici"},
-           {u"altezza a",
-            Centimetres(Control::Label12, results) + u" = " + extras.sideAInches + u" pollici"},
+          {{u"larghezza b", Side(Control::Label11, results, extras.sideBInches)},
+           {u"altezza a", Side(Control::Label12, results, extras.sideAInches)},
            {u"formato", extras.aspect}},
           {}};
 }
 
 SheetSection Pixels(const ExtraFigures& extras) {
-  return {kPixelsTitle,
-          {{u"densità", extras.pixelsPerInch.value_or(u"") + u" PPI"},
-           {u"larghezza pixel", extras.pixelWidthMm.value_or(u"") + u" mm"},
-           {u"altezza pixel", extras.pixelHeightMm.value_or(u"") + u" mm"}},
-          {}};
+  SheetSection section{kPixelsTitle, {}, {}};
+  AddLine(section.lines, u"densità", extras.pixelsPerInch, u"PPI");
+  AddLine(section.lines, u"larghezza pixel", extras.pixelWidthMm, u"mm");
+  AddLine(section.lines, u"altezza pixel", extras.pixelHeightMm, u"mm");
+  return section;
+}
+
+// A section with nothing to show is left out: figures that mean nothing for these entries.
+void Add(MoreFiguresSheet& sheet, SheetSection section) {
+  if (!section.lines.empty() || section.drawsScreens) {
+    sheet.sections.push_back(std::move(section));
+  }
+}
+
+// Only screens of real sides can be drawn to one scale.
+bool Drawable(const Figures& figures) {
+  const auto real = [](double value) { return std::isfinite(value) && value > 0; };
+  return real(figures.sideA) && real(figures.sideB) && std::isfinite(figures.diagonalInches);
 }
 
 }  // namespace
@@ -75,16 +101,23 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results) {
     sheet.nothingComputed = kNothingComputed;
     return sheet;
   }
-  const Figures& figures = *results.Shown();
-  const ExtraFigures extras = ExtrasOf(figures, results.Separator());
-  sheet.sections.push_back(Sizes(results, extras));
-  if (figures.pixels) {
-    sheet.sections.push_back(Pixels(extras));
+  const Figures& now = *results.Shown();
+  const std::u16string& separator = results.Separator();
+  const ExtraFigures extras = ExtrasOf(now, separator);
+  Add(sheet, Sizes(results, extras));
+  if (now.pixels) {
+    Add(sheet, Pixels(extras));
+    Add(sheet, {kDistanceTitle, ViewingDistanceLines(now, separator), {}});
+    Add(sheet,
+        {kDesktopsTitle, DesktopScaleLines(now, separator), std::u16string(kDesktopScalesCaveat)});
   }
-  if (results.Earlier()) {
-    sheet.sections.push_back({kComparisonTitle, {}, {}, true});
-    sheet.screens = MoreFiguresSheet::Screens{OutlineOf(figures, results.Separator()),
-                                              OutlineOf(*results.Earlier(), results.Separator())};
+  if (const std::optional<Figures>& before = results.Earlier()) {
+    const bool drawn = Drawable(now) && Drawable(*before);
+    Add(sheet, {kComparisonTitle, ComparisonLines(now, *before, separator), {}, drawn});
+    if (drawn) {
+      sheet.screens =
+          MoreFiguresSheet::Screens{OutlineOf(now, separator), OutlineOf(*before, separator)};
+    }
   }
   return sheet;
 }

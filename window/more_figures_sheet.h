@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "more_figures_text.h"
 #include "results_on_screen.h"
 
 namespace zendaro {
-
-// One figure of the "Altri dati" window: what it is and its value with its unit.
-struct SheetLine {
-  std::u16string name;
-  std::u16string value;
-};
 
 // A group of figures under a title, with a remark below them when they need one, and the
 // drawing of the two screens below that in the comparison.
 struct SheetSection {
   std::u16string title;
-  std::vector<SheetLine> lines;
+  std::vector<FigureLine> lines;
   std::u16string remark;
   bool drawsScreens = false;
 };
@@ -47,8 +42,9 @@ struct MoreFiguresSheet {
 inline constexpr char16_t kNothingComputed[] =
     u"Nessun risultato: inserisci i dati e premi «Calcola dimensioni zendaro».";
 
-// Which figures show depends on the mode: those that need a resolution only after a compute
-// from one.
+// Which figures show depends on the mode: those that need a resolution (density, pixel size,
+// distance, desktops) only after a compute from one; the comparison and the drawing once there
+// was a compute before.
 MoreFiguresSheet SheetOf(const ResultsOnScreen& results);
 
 }  // namespace zendaro

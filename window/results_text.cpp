@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "extra_figures.h"
+#include "more_figures_text.h"
 #include "number_text.h"
 
 namespace zendaro {
@@ -90,6 +92,15 @@ std::u16string Aspect(const ExtraFigures& extras) {
   return extras.aspect.empty() ? std::u16string() : Line(u"formato", extras.aspect, u"");
 }
 
+// Lines that carry their unit in their value: the distance, the desktops.
+std::u16string Lines(const std::vector<FigureLine>& lines) {
+  std::u16string text;
+  for (const FigureLine& line : lines) {
+    text += Line(line.name, line.value, u"");
+  }
+  return text;
+}
+
 // The extra figures that belong with each result box.
 std::u16string DetailLines(Control box, const ExtraFigures& extras) {
   switch (box) {
@@ -155,6 +166,9 @@ std::u16string AllResultsText(const ResultsOnScreen& results) {
   text += u"\n";
   text += SideB(extras) + SideA(extras) + PixelWidth(extras) + PixelHeight(extras) +
           Density(extras) + Aspect(extras);
+  // From a resolution only; none at 16:9.
+  text += Lines(ViewingDistanceLines(figures, results.Separator()));
+  text += Lines(DesktopScaleLines(figures, results.Separator()));
   return Trimmed(std::move(text));
 }
 

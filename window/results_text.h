@@ -25,7 +25,8 @@ std::u16string_view ResultName(Control resultBox);
 std::u16string ResultMeaning(Control resultBox);
 
 // The results on screen as plain text, one line each with its meaning and unit ("b = 34,54 cm"),
-// then the extra figures behind them; empty when no results are on screen.
+// then the extra figures behind them, from a resolution with the distance past which pixels
+// blend and each desktop's default scale; empty when no results are on screen.
 std::u16string AllResultsText(const ResultsOnScreen& results);
 
 // The extra figures that belong to one result box, a line each ("b = 13,60 pollici"); empty
