@@ -102,4 +102,25 @@ expect_clipboard "Ctrl+C with the entry's own selection" "768"
 xdotool key End ctrl+c
 expect_clipboard "Ctrl+C with a result selected" "19,42"
 
+# After all those menus, which showed its item and key, Ctrl+I still opens Altri dati, active,
+# and the Tab key there reaches its first figure, which Ctrl+C copies; Escape closes it.
+active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+wait_active() {
+  for _ in $(seq 50); do
+    [ "$(active_name)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+xdotool key ctrl+i
+if wait_active "Altri dati"; then
+  echo "ok: Ctrl+I opens Altri dati"
+  xdotool key Tab shift+Tab ctrl+c
+  expect_clipboard "Ctrl+C on Altri dati's first figure" "34,54 cm = 13,60 pollici"
+  xdotool key Escape
+  wait_active "Dimensioni zendaro" || fail "Escape left Altri dati active"
+else
+  fail "Ctrl+I did not open Altri dati"
+fi
+
 [ "$failures" -eq 0 ]

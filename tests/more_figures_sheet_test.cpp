@@ -39,7 +39,6 @@ const std::u16string kDistance = u"distanza oltre cui i pixel non si distinguono
 
 TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   const std::u16string pixels = u"Pixel";
-  const std::u16string distance = u"Distanza di visione";
   const std::u16string desktops = u"Scala predefinita dei desktop";
   const std::u16string comparison = u"Confronto con il calcolo precedente";
   struct Step {
@@ -52,7 +51,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   const Step steps[] = {
       {[] {}, {}, {{u"formato", u""}, {u"densità", u""}}, u"", u""},
       {[this] { Compute(u"27", u"2560", u"1440"); },
-       {u"Dimensioni", pixels, distance, desktops},
+       {u"Dimensioni", pixels, desktops},
        {{u"larghezza b", u"59,77 cm = 23,53 pollici"},
         {u"formato", u"16:9"},
         {u"densità", u"108,8 PPI"},
@@ -62,7 +61,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
        u"",
        u""},
       {[this] { Compute(u"34", u"3440", u"1440"); },
-       {u"Dimensioni", pixels, distance, desktops, comparison},
+       {u"Dimensioni", pixels, desktops, comparison},
        {{u"formato", u"43:18 (21:9)"},
         {u"densità", u"109,7 PPI"},
         {u"differenza larghezza", u"+19,89 cm (+33,3 %)"},
@@ -109,15 +108,15 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
 TEST_F(MoreFiguresSheetTest, TheDesktopsComeWithTheirCaveat) {
   Compute(u"27", u"3840", u"2160");
   const MoreFiguresSheet sheet = SheetOf(model.Results());
-  ASSERT_EQ(sheet.sections.size(), 4u);
-  const SheetSection& desktops = sheet.sections[3];
+  ASSERT_EQ(sheet.sections.size(), 3u);
+  const SheetSection& desktops = sheet.sections[2];
   ASSERT_EQ(desktops.lines.size(), 4u);
   EXPECT_EQ(desktops.lines[0].name, u"GNOME 43");
   EXPECT_EQ(desktops.lines[1].name, u"GNOME 48");
   EXPECT_EQ(desktops.lines[2].name, u"Plasma 5.27");
   EXPECT_EQ(desktops.lines[3].name, u"Plasma 6.3");
   EXPECT_EQ(desktops.remark, kDesktopScalesCaveat);
-  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1], sheet.sections[2]}) {
+  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1]}) {
     EXPECT_EQ(other.remark, u"");
   }
 }

@@ -148,8 +148,7 @@ TEST_F(MoreFiguresWindowTest, EscapeAndCtrlWCloseIt) {
 }
 
 TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
-  const QStringList fromPixels = {"Dimensioni", "Pixel", "Distanza di visione",
-                                  "Scala predefinita dei desktop"};
+  const QStringList fromPixels = {"Dimensioni", "Pixel", "Scala predefinita dei desktop"};
   const QString comparison = "Confronto con il calcolo precedente";
   struct Step {
     std::function<void()> act;

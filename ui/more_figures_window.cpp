@@ -62,6 +62,8 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
   auto* box = new QGroupBox(ToQString(section.title), parent);
   auto* form = new QFormLayout(box);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  // A long caption puts its value below it rather than widen the window past the main one.
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   for (const FigureLine& line : section.lines) {
     auto* caption = new QLabel(ToQString(line.name), box);
     QLineEdit* value = NewValueBox(line, box);
@@ -89,8 +91,9 @@ QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
   return message;
 }
 
-QWidget* SheetWidget(const MoreFiguresSheet& sheet) {
-  auto* widget = new QWidget;
+// Made on the window's face, so that each value box is measured in the font it is shown in.
+QWidget* SheetWidget(const MoreFiguresSheet& sheet, QWidget* face) {
+  auto* widget = new QWidget(face);
   auto* layout = new QVBoxLayout(widget);
   if (!sheet.nothingComputed.empty()) {
     layout->addWidget(NothingComputed(sheet, widget));
@@ -100,6 +103,13 @@ QWidget* SheetWidget(const MoreFiguresSheet& sheet) {
   }
   layout->addStretch();
   return widget;
+}
+
+// The frame as the window manager drew it, or as it is likely to before the window was shown.
+QRect LikelyFrame(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  return frame != window.geometry() ? frame
+                                    : window.geometry().marginsAdded(FrameBeforeShown(window));
 }
 
 }  // namespace
@@ -127,18 +137,56 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
 
 void MoreFiguresWindow::Follow() {
   delete sheet_;
-  sheet_ = SheetWidget(SheetOf(results_));
+  sheet_ = SheetWidget(SheetOf(results_), face_);
   face_->layout()->addWidget(sheet_);
   sheet_->show();
-  // Grows to show what was added, as far as the screen allows; never shrinks under the user.
   if (isVisible()) {
-    SizeToScreen(*this, size().expandedTo(Wanted()));
+    Grow();
+  }
+}
+
+// To show what was added while it was open or closed, as far as the screen allows, moved back
+// onto the screen where growing took it off; it never shrinks under the user.
+void MoreFiguresWindow::Grow() {
+  SizeToScreen(*this, size().expandedTo(Wanted()));
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect room = screen->availableGeometry();
+  const QRect frame = LikelyFrame(*this);
+  const int left = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+  if (left != frame.left() || top != frame.top()) {
+    move(left, top);
   }
 }
 
 // All the figures with room for a vertical scroll bar, which the screen may still need.
+// All the figures, as wide as the room beside the main window allows while each value still
+// fits, with room for a vertical scroll bar, which the screen may still need.
 QSize MoreFiguresWindow::Wanted() const {
-  return face_->sizeHint() + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int widest = face_->sizeHint().width();
+  const int width =
+      std::min(widest, std::max(face_->minimumSizeHint().width(), RoomBeside() - bar));
+  const int height =
+      face_->hasHeightForWidth() ? face_->heightForWidth(width) : face_->sizeHint().height();
+  return {width + bar, height};
+}
+
+// The width left on the wider side of the main window, frame excluded.
+int MoreFiguresWindow::RoomBeside() const {
+  const QScreen* screen = beside_.screen();
+  if (screen == nullptr) {
+    return 0;
+  }
+  const QRect room = screen->availableGeometry();
+  const QRect main = beside_.frameGeometry();
+  const QMargins frame = FrameBeforeShown(*this);
+  const int right = room.right() - main.right() - kGap;
+  const int left = main.left() - room.left() - kGap;
+  return std::max(right, left) - frame.left() - frame.right();
 }
 
 void MoreFiguresWindow::Open() {
@@ -146,6 +194,8 @@ void MoreFiguresWindow::Open() {
     SizeToScreen(*this, Wanted());
     PlaceBeside();
     placed_ = true;
+  } else {
+    Grow();
   }
   show();
   raise();
@@ -161,7 +211,7 @@ void MoreFiguresWindow::PlaceBeside() {
     return;
   }
   const QRect room = screen->availableGeometry();
-  const QRect frame = geometry().marginsAdded(FrameBeforeShown(*this));
+  const QRect frame = LikelyFrame(*this);
   const int width = frame.width();
   int left = main.right() + 1 + kGap;
   if (left + width - 1 > room.right()) {

@@ -24,7 +24,9 @@ class MoreFiguresWindow : public QWidget {
   QAction* OpenAction() const { return open_; }
 
  private:
+  void Grow();
   QSize Wanted() const;
+  int RoomBeside() const;
   void PlaceBeside();
 
   const ResultsOnScreen& results_;

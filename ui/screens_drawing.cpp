@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMarginLines = 0.5;  // around the screens, in lines of text
 constexpr double kTopLines = 1.5;     // above them, for the label that stands on the top edge
-constexpr int kHintHeightLines = 10;  // the drawing's height as it asks for it
+constexpr int kHintHeightLines = 8;   // the drawing's height as it asks for it
 constexpr int kLeastHeightLines = 6;
 constexpr int kHintWidthEms = 22;
 constexpr int kPenWidth = 2;

@@ -18,7 +18,6 @@ constexpr int kDiagonalDecimals = 2;
 
 const std::u16string kSizesTitle = u"Dimensioni";
 const std::u16string kPixelsTitle = u"Pixel";
-const std::u16string kDistanceTitle = u"Distanza di visione";
 const std::u16string kDesktopsTitle = u"Scala predefinita dei desktop";
 const std::u16string kComparisonTitle = u"Confronto con il calcolo precedente";
 
@@ -106,8 +105,11 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results) {
   const ExtraFigures extras = ExtrasOf(now, separator);
   Add(sheet, Sizes(results, extras));
   if (now.pixels) {
-    Add(sheet, Pixels(extras));
-    Add(sheet, {kDistanceTitle, ViewingDistanceLines(now, separator), {}});
+    SheetSection pixels = Pixels(extras);
+    for (FigureLine& line : ViewingDistanceLines(now, separator)) {
+      pixels.lines.push_back(std::move(line));
+    }
+    Add(sheet, std::move(pixels));
     Add(sheet,
         {kDesktopsTitle, DesktopScaleLines(now, separator), std::u16string(kDesktopScalesCaveat)});
   }
