@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -113,6 +114,10 @@ TEST_F(MoreFiguresWindowTest, ItsKeyAndEveryMenuOpenItAndActivateIt) {
     EXPECT_TRUE(OpenAndActive()) << c.control << (c.byMenu ? " menu" : " Ctrl+I");
     EXPECT_EQ(Companion()->windowTitle(), kItem);
   }
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Companion());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), kItem);
 }
 
 TEST_F(MoreFiguresWindowTest, OpeningItAgainRaisesItWhereItIs) {
@@ -192,7 +197,7 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
   EXPECT_TRUE(Companion()->isVisible());
 }
 
-TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureAndCtrlCCopiesIt) {
+TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByCtrlC) {
   Compute("27", "2560", "1440");
   Compute("32", "3840", "2160");
   CtrlI();
@@ -207,7 +212,10 @@ TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureAndCtrlCCopiesIt) {
   ASSERT_NE(first, nullptr);
   do {
     if (auto* value = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-      reached << value->accessibleName();
+      // What a screen reader says on reaching it: "name: value".
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(value);
+      reached << read->text(QAccessible::Name);
+      EXPECT_EQ(read->text(QAccessible::Value), value->text());
       QApplication::clipboard()->setText("untouched");
       QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
       EXPECT_EQ(QApplication::clipboard()->text(), value->text())
@@ -217,6 +225,8 @@ TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureAndCtrlCCopiesIt) {
   } while (QApplication::focusWidget() != first && reached.size() <= all.size());
   EXPECT_EQ(reached, all);
   EXPECT_TRUE(all.contains("densità"));
+  EXPECT_TRUE(all.contains("Plasma 6.3"));
+  EXPECT_TRUE(all.contains("differenza area"));
 }
 
 }  // namespace

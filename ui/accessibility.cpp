@@ -54,11 +54,12 @@ class FaceWithoutDrawing : public QAccessibleWidget {
   }
 };
 
-const char* windowClassName = nullptr;
+// The classes of the program's own windows, which Qt would read as a mere client area.
+QList<QLatin1String> windowClassNames;
 
-// The window is read as a window, whatever holds its face; the face as above.
+// The windows are read as windows, whatever they hold; the face as above.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (windowClassName != nullptr && className == QLatin1String(windowClassName)) {
+  if (windowClassNames.contains(className)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(Form1Face::staticMetaObject.className())) {
@@ -86,10 +87,17 @@ void DescribeForAssistiveTechnology(const Form1Controls& controls) {
 }
 
 void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window) {
-  if (windowClassName == nullptr) {
+  ReadAsWindowForAssistiveTechnology(window);
+}
+
+void ReadAsWindowForAssistiveTechnology(const QMetaObject& window) {
+  if (windowClassNames.isEmpty()) {
     QAccessible::installFactory(Factory);
   }
-  windowClassName = window.className();
+  const QLatin1String name(window.className());
+  if (!windowClassNames.contains(name)) {
+    windowClassNames.append(name);
+  }
 }
 
 }  // namespace zendaro

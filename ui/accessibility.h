@@ -16,4 +16,8 @@ void DescribeForAssistiveTechnology(const Form1Controls& controls);
 // set up) since Qt keeps the first one it makes.
 void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window);
 
+// Has a window of class `window`, other than the main one, read as a window; with the same
+// timing.
+void ReadAsWindowForAssistiveTechnology(const QMetaObject& window);
+
 }  // namespace zendaro

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "clipboard.h"
 #include "look.h"
 #include "qt_text.h"
@@ -116,6 +117,7 @@ QRect LikelyFrame(const QWidget& window) {
 
 MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside)
     : QWidget(&beside, Qt::Window), results_(results), beside_(beside), face_(new QWidget) {
+  ReadAsWindowForAssistiveTechnology(staticMetaObject);
   setObjectName(QStringLiteral("MoreFigures"));
   setWindowTitle(kTitle);
   setFont(ControlFont());

@@ -11,6 +11,9 @@ namespace zendaro {
 // results on screen, each a caption and a read-only text the Tab key reaches and Ctrl+C copies.
 // Escape and Ctrl+W close it. It belongs to the main window and ends with it.
 class MoreFiguresWindow : public QWidget {
+  // Its class name is how assistive technology knows it for a window.
+  Q_OBJECT
+
  public:
   MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside);
 
