@@ -30,8 +30,8 @@ constexpr int kGap = 8;  // between the two windows' frames
 constexpr int kValueRoomChars = 2;
 
 // A figure's value, selectable as a text box's, read out under its caption's name. Ctrl+C
-// copies the selection, or the whole value when nothing is selected, as when the Tab key did not
-// bring the focus.
+// copies the selection, or the whole value where nothing is selected: Tab selects it all, but a
+// click or the window's activation does not.
 class ValueBox : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
@@ -89,6 +89,8 @@ QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
   message->setWordWrap(true);
   message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   message->setFocusPolicy(Qt::StrongFocus);
+  // On two lines rather than four.
+  message->setMinimumWidth(message->fontMetrics().horizontalAdvance(message->text()) / 2);
   return message;
 }
 
