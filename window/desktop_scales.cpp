@@ -33,6 +33,7 @@ constexpr double kGnome43HiDpiLimit = 192;
 
 // GNOME 48: the scales it offers come in quarters, each leaving a workspace of at least
 // 800 by 480 pixels, and the one it picks comes nearest a density it aims at.
+constexpr std::int64_t kQuartersPerScale = 4;
 constexpr std::int64_t kGnome48QuartersFrom = 4;  // 1
 constexpr std::int64_t kGnome48QuartersTo = 19;   // 4.75
 constexpr std::int64_t kGnome48SmallestArea = 800 * 480;
@@ -121,8 +122,8 @@ double Gnome43Scale(const NativeScreen& screen) {
 // The scale the first logical width searched outward from `start` (start, start + 1,
 // start - 1, start + 2, ...) that leaves a whole logical height gives; nothing when that scale
 // is more than `tolerance` away from `scale`.
-std::optional<double> NearestEvenScale(const NativeScreen& screen, std::int64_t start, double scale,
-                                       double tolerance) {
+std::optional<double> ScaleOfWholeSides(const NativeScreen& screen, std::int64_t start,
+                                        double scale, double tolerance) {
   for (std::int64_t offset = 0;; ++offset) {
     bool anyWithin = false;
     // At offset 0 both are the start, looked at twice to the same effect.
@@ -147,19 +148,20 @@ std::optional<double> NearestEvenScale(const NativeScreen& screen, std::int64_t 
 // The scale of `quarters` quarters GNOME 48 offers, moved to leave whole logical sides; nothing
 // when it leaves too small a workspace, or must move too far.
 std::optional<double> Gnome48Offered(const NativeScreen& screen, std::int64_t quarters) {
-  const std::int64_t width = screen.width * std::int64_t{4};
-  const std::int64_t height = screen.height * std::int64_t{4};
+  // Counted in quarter pixels, a side over the scale is a division of whole numbers.
+  const std::int64_t width = screen.width * kQuartersPerScale;
+  const std::int64_t height = screen.height * kQuartersPerScale;
   const std::int64_t logicalWidth = width / quarters;
   if (logicalWidth * (height / quarters) < kGnome48SmallestArea) {
     return std::nullopt;
   }
-  const double scale = static_cast<double>(quarters) / 4;
+  const double scale = static_cast<double>(quarters) / kQuartersPerScale;
   if (width % quarters == 0 && height % quarters == 0) {
     return scale;
   }
   const bool atAnEnd = quarters == kGnome48QuartersFrom || quarters == kGnome48QuartersTo;
-  return NearestEvenScale(screen, logicalWidth, scale,
-                          atAnEnd ? kGnome48EndTolerance : kGnome48Tolerance);
+  return ScaleOfWholeSides(screen, logicalWidth, scale,
+                           atAnEnd ? kGnome48EndTolerance : kGnome48Tolerance);
 }
 
 struct Gnome48Scales {
