@@ -120,7 +120,7 @@ ExtraFigures ExtrasOf(const Figures& figures, std::u16string_view separator) {
   extras.sideAInches = FormatFixed(figures.sideA / kCentimetresPerInch, kInchDecimals, separator);
   extras.aspect = figures.pixels
                       ? PixelAspect(figures.pixels->countH, figures.pixels->countV, separator)
-                      : u"16:9";
+                      : RatioText({kWidescreenWidth, kWidescreenHeight});
   if (figures.pixels) {
     const double diagonalPixels = std::hypot(figures.pixels->countH, figures.pixels->countV);
     extras.pixelsPerInch =
