@@ -12,10 +12,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "graphical_push_button.h"
 #include "layout.h"
-#include "line_widget.h"
 #include "qt_text.h"
 #include "window_fixture.h"
 
@@ -36,10 +37,97 @@ TEST_F(LayoutTest, EveryControlStandsWhereItsRowPutsIt) {
               QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15))
         << row.name;
   }
+}
+
+// What one line put on the screen, in device pixels of the window.
+struct Stroke {
+  QRect bounds;
+  double thickness = 0;  // across the line, on average
+  double offCentre = 0;  // the farthest the middle of a cut across it lies from the row's line
+  bool solid = true;     // every cut across it is one run of ink
+};
+
+// The ink one cut across a line meets, at `along` on the line's longer extent.
+struct Cut {
+  int first = -1;
+  int last = -1;
+  int count = 0;
+};
+
+Cut CutAcross(const QImage& image, const QColor& ink, bool steep, int along) {
+  Cut cut;
+  for (int b = 0; b < (steep ? image.width() : image.height()); ++b) {
+    if (image.pixelColor(steep ? b : along, steep ? along : b) == ink) {
+      cut.first = cut.first < 0 ? b : cut.first;
+      cut.last = b;
+      ++cut.count;
+    }
+  }
+  return cut;
+}
+
+// The ink of `line`, grabbed on its own so nothing over it hides any.
+Stroke StrokeOf(QWidget& line, const LineRow& row) {
+  const QImage image = line.grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QColor ink = line.palette().color(QPalette::WindowText);
+  const QPointF origin = QPointF(line.pos()) * ratio;
+  const QPointF p1 = QPointF(Px(row.x1), Px(row.y1)) * ratio - origin;
+  const QPointF p2 = QPointF(Px(row.x2), Px(row.y2)) * ratio - origin;
+  const bool steep = std::abs(p2.y() - p1.y()) > std::abs(p2.x() - p1.x());
+  const auto along = [steep](QPointF p) { return steep ? p.y() : p.x(); };
+  const auto across = [steep](QPointF p) { return steep ? p.x() : p.y(); };
+  const double slope = (across(p2) - across(p1)) / (along(p2) - along(p1));
+  const double cap = row.strokePixels * ratio;
+  Stroke stroke;
+  double inkAcross = 0;
+  int cuts = 0;
+  for (int a = 0; a < (steep ? image.height() : image.width()); ++a) {
+    const Cut cut = CutAcross(image, ink, steep, a);
+    if (cut.count > 0) {
+      stroke.bounds |= steep ? QRect(cut.first, a, cut.last - cut.first + 1, 1)
+                             : QRect(a, cut.first, 1, cut.last - cut.first + 1);
+    }
+    // Thickness and place are measured clear of the caps.
+    const double centre = a + 0.5;
+    if (centre < std::min(along(p1), along(p2)) + cap ||
+        centre > std::max(along(p1), along(p2)) - cap) {
+      continue;
+    }
+    stroke.solid = stroke.solid && cut.count == cut.last - cut.first + 1;
+    const double onTheLine = across(p1) + (centre - along(p1)) * slope;
+    stroke.offCentre =
+        std::max(stroke.offCentre, std::abs((cut.first + cut.last + 1) / 2.0 - onTheLine));
+    inkAcross += cut.count;
+    ++cuts;
+  }
+  // A cut straight across the axis is longer than one square to the line.
+  stroke.thickness = cuts == 0 ? 0 : inkAcross / cuts / std::sqrt(1 + slope * slope);
+  stroke.bounds.translate(origin.toPoint());
+  return stroke;
+}
+
+// Where a row's line may put ink, in device pixels: the stroke's width around it, square caps
+// at its ends. Qt puts a stroke's odd pixel to the right of and below its line.
+QRect InkBounds(const LineRow& row, qreal ratio) {
+  const double half = row.strokePixels / 2.0;
+  const QRectF logical = QRectF(QPointF(Px(row.x1), Px(row.y1)), QPointF(Px(row.x2), Px(row.y2)))
+                             .normalized()
+                             .adjusted(-half, -half, half, half);
+  const auto device = [ratio](double edge) { return static_cast<int>(std::ceil(edge * ratio)); };
+  return QRect(QPoint(device(logical.left()), device(logical.top())),
+               QPoint(device(logical.right()) - 1, device(logical.bottom()) - 1));
+}
+
+TEST_F(LayoutTest, EveryLineIsDrawnWhereItsRowPutsIt) {
   for (const LineRow& row : LineRows()) {
-    const auto* line = Find<LineWidget>(row.name);
-    EXPECT_EQ(line->Line(), QLine(row.x1 / 15, row.y1 / 15, row.x2 / 15, row.y2 / 15)) << row.name;
-    EXPECT_EQ(line->StrokePixels(), row.strokePixels) << row.name;
+    QWidget& line = *Find(row.name);
+    const qreal ratio = line.devicePixelRatioF();
+    const Stroke stroke = StrokeOf(line, row);
+    EXPECT_EQ(stroke.bounds, InkBounds(row, ratio)) << row.name;
+    EXPECT_NEAR(stroke.thickness, row.strokePixels * ratio, 0.5) << row.name;
+    EXPECT_LE(stroke.offCentre, 1) << row.name;
+    EXPECT_TRUE(stroke.solid) << row.name;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <ostream>
 
@@ -11,4 +12,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 inline void PrintTo(const QColor& colour, std::ostream* os) {
   *os << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+  *os << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
 }
