@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -16,4 +17,8 @@ inline void PrintTo(const QColor& colour, std::ostream* os) {
 
 inline void PrintTo(const QRect& rect, std::ostream* os) {
   *os << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os) {
+  *os << size.width() << "x" << size.height();
 }
