@@ -22,6 +22,17 @@ void DrawBevel(QPainter& painter, const QRect& box, const QColor& topLeft,
   painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
 }
 
+// The face darkened while pressed, lightened under the mouse.
+QColor FillColour(const QColor& face, bool pressed, bool hovered) {
+  if (pressed) {
+    return face.darker(kPressedShade);
+  }
+  if (hovered) {
+    return face.lighter(kHoverLight);
+  }
+  return face;
+}
+
 // A frame one pixel wide just inside `box`.
 void DrawFrame(QPainter& painter, const QRect& box, const QColor& colour) {
   DrawBevel(painter, box, colour, colour);
@@ -43,9 +54,7 @@ void GraphicalPushButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool pressed = isDown();
   const QColor ink(Qt::black);
-  const QColor fill = pressed        ? face_.darker(kPressedShade)
-                      : underMouse() ? face_.lighter(kHoverLight)
-                                     : face_;
+  const QColor fill = FillColour(face_, pressed, underMouse());
   QRect box = rect();
   painter.fillRect(box, fill);
   DrawFrame(painter, box, ink);
