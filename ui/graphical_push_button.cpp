@@ -22,15 +22,15 @@ void DrawBevel(QPainter& painter, const QRect& box, const QColor& topLeft,
   painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
 }
 
-// The face darkened while pressed, lightened under the mouse.
-QColor FillColour(const QColor& face, bool pressed, bool hovered) {
+// The button's colour darkened while pressed, lightened under the mouse.
+QColor FillColour(const QColor& colour, bool pressed, bool hovered) {
   if (pressed) {
-    return face.darker(kPressedShade);
+    return colour.darker(kPressedShade);
   }
   if (hovered) {
-    return face.lighter(kHoverLight);
+    return colour.lighter(kHoverLight);
   }
-  return face;
+  return colour;
 }
 
 // A frame one pixel wide just inside `box`.
@@ -40,8 +40,8 @@ void DrawFrame(QPainter& painter, const QRect& box, const QColor& colour) {
 
 }  // namespace
 
-GraphicalPushButton::GraphicalPushButton(const QString& caption, QColor face, QWidget* parent)
-    : QPushButton(caption, parent), face_(face) {
+GraphicalPushButton::GraphicalPushButton(const QString& caption, QColor colour, QWidget* parent)
+    : QPushButton(caption, parent), colour_(colour) {
   setAttribute(Qt::WA_Hover);
 }
 
@@ -54,7 +54,7 @@ void GraphicalPushButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool pressed = isDown();
   const QColor ink(Qt::black);
-  const QColor fill = FillColour(face_, pressed, underMouse());
+  const QColor fill = FillColour(colour_, pressed, underMouse());
   QRect box = rect();
   painter.fillRect(box, fill);
   DrawFrame(painter, box, ink);
@@ -63,7 +63,7 @@ void GraphicalPushButton::paintEvent(QPaintEvent*) {
     DrawFrame(painter, box, ink);
     box.adjust(1, 1, -1, -1);
   }
-  const QColor shadow = face_.darker(kShadowShade);
+  const QColor shadow = colour_.darker(kShadowShade);
   if (pressed) {
     DrawBevel(painter, box, shadow, fill);
   } else {
