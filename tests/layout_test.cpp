@@ -292,8 +292,8 @@ QRect Device(const QWidget& widget, const QRect& logical) {
 // shows as less ink than the same control gives it with room to spare.
 constexpr int kSpare = 40;
 
-// Grown by `spare`, the control leaves the caption where it was against the box it is aligned
-// in, with more room around it.
+// Grown by `spare`, evenly on the sides the caption is centred between, the control lays the
+// caption out as before, only with room around it.
 template <typename Control>
 CaptionPixels CaptionWithRoom(Control& control, const QString& caption, const QRect& room,
                               QMargins spare) {
