@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -12,10 +13,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "graphical_push_button.h"
 #include "layout.h"
-#include "line_widget.h"
 #include "qt_text.h"
 #include "window_fixture.h"
 
@@ -36,10 +39,97 @@ TEST_F(LayoutTest, EveryControlStandsWhereItsRowPutsIt) {
               QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15))
         << row.name;
   }
+}
+
+// What one line put on the screen, in device pixels of the window.
+struct Stroke {
+  QRect bounds;
+  double thickness = 0;  // across the line, on average
+  double offCentre = 0;  // the farthest the middle of a cut across it lies from the row's line
+  bool solid = true;     // every cut across it is one run of ink
+};
+
+// The ink one cut across a line meets, at `along` on the line's longer extent.
+struct Cut {
+  int first = -1;
+  int last = -1;
+  int count = 0;
+};
+
+Cut CutAcross(const QImage& image, const QColor& ink, bool steep, int along) {
+  Cut cut;
+  for (int b = 0; b < (steep ? image.width() : image.height()); ++b) {
+    if (image.pixelColor(steep ? b : along, steep ? along : b) == ink) {
+      cut.first = cut.first < 0 ? b : cut.first;
+      cut.last = b;
+      ++cut.count;
+    }
+  }
+  return cut;
+}
+
+// The ink of `line`, grabbed on its own so nothing over it hides any.
+Stroke StrokeOf(QWidget& line, const LineRow& row) {
+  const QImage image = line.grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QColor ink = line.palette().color(QPalette::WindowText);
+  const QPointF origin = QPointF(line.pos()) * ratio;
+  const QPointF p1 = QPointF(Px(row.x1), Px(row.y1)) * ratio - origin;
+  const QPointF p2 = QPointF(Px(row.x2), Px(row.y2)) * ratio - origin;
+  const bool steep = std::abs(p2.y() - p1.y()) > std::abs(p2.x() - p1.x());
+  const auto along = [steep](QPointF p) { return steep ? p.y() : p.x(); };
+  const auto across = [steep](QPointF p) { return steep ? p.x() : p.y(); };
+  const double slope = (across(p2) - across(p1)) / (along(p2) - along(p1));
+  const double cap = row.strokePixels * ratio;
+  Stroke stroke;
+  double inkAcross = 0;
+  int cuts = 0;
+  for (int a = 0; a < (steep ? image.height() : image.width()); ++a) {
+    const Cut cut = CutAcross(image, ink, steep, a);
+    if (cut.count > 0) {
+      stroke.bounds |= steep ? QRect(cut.first, a, cut.last - cut.first + 1, 1)
+                             : QRect(a, cut.first, 1, cut.last - cut.first + 1);
+    }
+    // Thickness and place are measured clear of the caps.
+    const double centre = a + 0.5;
+    if (centre < std::min(along(p1), along(p2)) + cap ||
+        centre > std::max(along(p1), along(p2)) - cap) {
+      continue;
+    }
+    stroke.solid = stroke.solid && cut.count == cut.last - cut.first + 1;
+    const double onTheLine = across(p1) + (centre - along(p1)) * slope;
+    stroke.offCentre =
+        std::max(stroke.offCentre, std::abs((cut.first + cut.last + 1) / 2.0 - onTheLine));
+    inkAcross += cut.count;
+    ++cuts;
+  }
+  // A cut straight across the axis is longer than one square to the line.
+  stroke.thickness = cuts == 0 ? 0 : inkAcross / cuts / std::sqrt(1 + slope * slope);
+  stroke.bounds.translate(origin.toPoint());
+  return stroke;
+}
+
+// Where a row's line may put ink, in device pixels: the stroke's width around it, square caps
+// at its ends. Qt puts a stroke's odd pixel to the right of and below its line.
+QRect InkBounds(const LineRow& row, qreal ratio) {
+  const double half = row.strokePixels / 2.0;
+  const QRectF logical = QRectF(QPointF(Px(row.x1), Px(row.y1)), QPointF(Px(row.x2), Px(row.y2)))
+                             .normalized()
+                             .adjusted(-half, -half, half, half);
+  const auto device = [ratio](double edge) { return static_cast<int>(std::ceil(edge * ratio)); };
+  return QRect(QPoint(device(logical.left()), device(logical.top())),
+               QPoint(device(logical.right()) - 1, device(logical.bottom()) - 1));
+}
+
+TEST_F(LayoutTest, EveryLineIsDrawnWhereItsRowPutsIt) {
   for (const LineRow& row : LineRows()) {
-    const auto* line = Find<LineWidget>(row.name);
-    EXPECT_EQ(line->Line(), QLine(row.x1 / 15, row.y1 / 15, row.x2 / 15, row.y2 / 15)) << row.name;
-    EXPECT_EQ(line->StrokePixels(), row.strokePixels) << row.name;
+    QWidget& line = *Find(row.name);
+    const qreal ratio = line.devicePixelRatioF();
+    const Stroke stroke = StrokeOf(line, row);
+    EXPECT_EQ(stroke.bounds, InkBounds(row, ratio)) << row.name;
+    EXPECT_NEAR(stroke.thickness, row.strokePixels * ratio, 0.5) << row.name;
+    EXPECT_LE(stroke.offCentre, 1) << row.name;
+    EXPECT_TRUE(stroke.solid) << row.name;
   }
 }
 
@@ -157,53 +247,133 @@ TEST_F(LayoutTest, EveryControlUsesTheBoldTwelvePointFont) {
   EXPECT_TRUE(family == "MS Sans Serif" || family == "Carlito") << family.toStdString();
 }
 
-// Where a single line of `text` puts ink inside `box`, laid out as Qt lays out a label.
-QRect InkOf(const QFontMetrics& metrics, const QRect& box, Qt::Alignment alignment,
-            const QString& text) {
-  const QRect line = QStyle::alignedRect(
-      Qt::LeftToRight, alignment, QSize(metrics.horizontalAdvance(text), metrics.height()), box);
-  return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+// What `caption` puts on a control: where it differs from the control grabbed with no caption,
+// in device pixels, and those pixels.
+struct Ink {
+  QRect rect;
+  QImage image;
+};
+
+Ink InkBetween(const QImage& bare, const QImage& captioned) {
+  Ink ink;
+  for (int y = 0; y < captioned.height(); ++y) {
+    for (int x = 0; x < captioned.width(); ++x) {
+      if (captioned.pixel(x, y) != bare.pixel(x, y)) {
+        ink.rect |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  ink.image = captioned.copy(ink.rect);
+  return ink;
+}
+
+template <typename Control>
+Ink CaptionInk(Control& control, const QString& caption) {
+  control.setText(QString());
+  const QImage bare = control.grab().toImage();
+  control.setText(caption);
+  return InkBetween(bare, control.grab().toImage());
+}
+
+// A caption as a control shows it, as it shows it with room to spare, and the box it may use,
+// all in the control's device pixels.
+struct CaptionPixels {
+  Ink shown;
+  Ink whole;
+  QRect room;
+};
+
+QRect Device(const QWidget& widget, const QRect& logical) {
+  const qreal ratio = widget.devicePixelRatioF();
+  return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+}
+
+// Qt cuts a caption off at the edges of the box it is drawn in, so a caption that is too large
+// shows as less ink than the same control gives it with room to spare.
+constexpr int kSpare = 40;
+
+// Grown by `spare`, evenly on the sides the caption is centred between, the control lays the
+// caption out as before, only with room around it.
+template <typename Control>
+CaptionPixels CaptionWithRoom(Control& control, const QString& caption, const QRect& room,
+                              QMargins spare) {
+  const Ink shown = CaptionInk(control, caption);
+  const QRect device = Device(control, room);
+  control.setGeometry(control.geometry().marginsAdded(spare));
+  return {.shown = shown, .whole = CaptionInk(control, caption), .room = device};
+}
+
+// A label's caption stays in its contents rectangle.
+CaptionPixels LabelCaption(QLabel& label, const QString& caption) {
+  return CaptionWithRoom(label, caption, label.contentsRect(),
+                         QMargins(kSpare, kSpare, kSpare, kSpare));
+}
+
+// An option's caption stays right of the indicator, centred on the option's height.
+CaptionPixels OptionCaption(QRadioButton& option, const QString& caption) {
+  QStyleOptionButton style;
+  style.initFrom(&option);
+  const QRect room =
+      option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
+  return CaptionWithRoom(option, caption, room, QMargins(0, kSpare, kSpare, kSpare));
+}
+
+// The push button's caption stays inside its frame and bevel, wrapped to its width: with room to
+// spare it would wrap otherwise, so it is drawn over the bare button as the button draws it, but
+// with nothing cut off.
+CaptionPixels ButtonCaption(GraphicalPushButton& button, const QString& caption) {
+  button.setText(QString());
+  const QImage bare = button.grab().toImage();
+  QImage whole = bare;
+  QPainter painter(&whole);
+  painter.setFont(button.font());
+  painter.setPen(Qt::black);
+  painter.drawText(button.CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextDontClip,
+                   caption);
+  painter.end();
+  button.setText(caption);
+  return {.shown = InkBetween(bare, button.grab().toImage()),
+          .whole = InkBetween(bare, whole),
+          .room = Device(button, button.CaptionRect())};
+}
+
+void ExpectWhole(const CaptionPixels& caption, std::string_view name) {
+  EXPECT_FALSE(caption.shown.rect.isEmpty()) << name;
+  EXPECT_TRUE(caption.room.contains(caption.shown.rect))
+      << name << ": " << testing::PrintToString(caption.shown.rect) << " outside "
+      << testing::PrintToString(caption.room);
+  EXPECT_EQ(caption.shown.rect.size(), caption.whole.rect.size()) << name << " is cut off";
+  EXPECT_TRUE(caption.shown.image == caption.whole.image) << name << " is cut off";
 }
 
 TEST_F(LayoutTest, EveryCaptionFitsItsBoxAtNinetySixDotsPerInch) {
   ASSERT_EQ(program.window.logicalDpiY(), 96);
   for (const WidgetRow& row : WidgetRows()) {
     QWidget* widget = Find(row.name);
-    const QFontMetrics metrics(widget->font());
     const QString text = ToQString(row.text);
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !text.isEmpty()) {
-      const QRect ink = InkOf(metrics, label->contentsRect(), label->alignment(), text);
-      EXPECT_TRUE(label->contentsRect().contains(ink)) << row.name;
-      EXPECT_LE(metrics.horizontalAdvance(text), label->contentsRect().width()) << row.name;
+      ExpectWhole(LabelCaption(*label, text), row.name);
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-      QStyleOptionButton style;
-      style.initFrom(option);
-      const QRect room =
-          option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-      EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << row.name;
-      EXPECT_TRUE(room.contains(InkOf(metrics, room, Qt::AlignVCenter, text))) << row.name;
+      ExpectWhole(OptionCaption(*option, text), row.name);
     } else if (auto* button = dynamic_cast<GraphicalPushButton*>(widget)) {
-      const QRect room = button->CaptionRect();
-      const QRect wrapped = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
-      EXPECT_TRUE(room.contains(wrapped)) << row.name;
-      const int twoLines =
-          metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, "X\nX").height();
-      EXPECT_LE(wrapped.height(), twoLines) << row.name;
+      const CaptionPixels caption = ButtonCaption(*button, text);
+      ExpectWhole(caption, row.name);
+      // Two lines of ink stand less than two line spacings tall, three more.
+      const qreal lineSpacing = QFontMetrics(button->font()).lineSpacing();
+      EXPECT_LT(caption.shown.rect.height(), 2 * lineSpacing * button->devicePixelRatioF())
+          << row.name;
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      // A text box cuts what it draws to its inside and scrolls a wider text, so no grab shows a
+      // text too tall for it: its height is checked against the font's.
       const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-      EXPECT_LE(metrics.height() + 2 * frame, edit->height()) << row.name;
+      EXPECT_LE(QFontMetrics(edit->font()).height() + 2 * frame, edit->height()) << row.name;
     }
   }
 }
 
 TEST_F(LayoutTest, ResultBoxesFitTheirLongestUsualFigures) {
   for (const char* name : {"Label11", "Label17", "Label23"}) {
-    auto* box = Find<QLabel>(name);
-    box->setText("-12345,67890");
-    const QFontMetrics metrics(box->font());
-    EXPECT_TRUE(box->contentsRect().contains(
-        InkOf(metrics, box->contentsRect(), box->alignment(), box->text())))
-        << name;
+    ExpectWhole(LabelCaption(*Find<QLabel>(name), "-12345,67890"), name);
   }
 }
 

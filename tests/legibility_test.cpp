@@ -14,7 +14,7 @@
 
 #include "contrast.h"
 #include "graphical_push_button.h"
-#include "line_widget.h"
+#include "layout.h"
 #include "program.h"
 #include "qt_printers.h"
 
@@ -28,6 +28,12 @@ QRgb At(const QImage& image, QPoint logical) {
 QRect Device(const QImage& image, const QRect& logical) {
   const qreal ratio = image.devicePixelRatio();
   return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+}
+
+// The upright of the bracket beside the results, as the layout places it.
+const LineRow& BracketUpright() {
+  return *std::find_if(LineRows().begin(), LineRows().end(),
+                       [](const LineRow& row) { return row.name == "Line2"; });
 }
 
 QPalette Palette(QColor window, QColor text, QColor base, QColor highlightedText) {
@@ -98,8 +104,8 @@ class LegibilityTest : public testing::TestWithParam<bool> {
     const QRect shape = Rect("Shape1");
     const QPoint outline(shape.left(), shape.center().y());
     EXPECT_GE(Contrast(At(image, outline), At(image, outline + QPoint(3, 0))), 3) << "Shape1";
-    const QLine bracket = program_->window.findChild<LineWidget*>("Line2")->Line();
-    const QPoint stroke(bracket.x1(), bracket.center().y());
+    const LineRow& bracket = BracketUpright();
+    const QPoint stroke(Px(bracket.x1), (Px(bracket.y1) + Px(bracket.y2)) / 2);
     EXPECT_GE(Contrast(At(image, stroke), At(image, stroke - QPoint(8, 0))), 3) << "bracket";
   }
 

@@ -28,11 +28,11 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   controls_ = BuildControls(*face_, model_);
   BindToModel();
 
+  // The features each watch events of their own, so their order does not matter.
   KeepColoursLegible(*face_, controls_);
   FitCaptions(*face_, controls_);
   SizeToScreen(*this, face_->minimumSize());
   DescribeForAssistiveTechnology(controls_);
-  // Selecting takes the result boxes' focus away, which the menus below rely on.
   OfferResultSelection(*this, controls_);
   ShowResultDetailsInTooltips(controls_, model_);
   auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this);

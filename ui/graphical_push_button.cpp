@@ -22,6 +22,17 @@ void DrawBevel(QPainter& painter, const QRect& box, const QColor& topLeft,
   painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
 }
 
+// The button's colour darkened while pressed, lightened under the mouse.
+QColor FillColour(const QColor& colour, bool pressed, bool hovered) {
+  if (pressed) {
+    return colour.darker(kPressedShade);
+  }
+  if (hovered) {
+    return colour.lighter(kHoverLight);
+  }
+  return colour;
+}
+
 // A frame one pixel wide just inside `box`.
 void DrawFrame(QPainter& painter, const QRect& box, const QColor& colour) {
   DrawBevel(painter, box, colour, colour);
@@ -29,8 +40,8 @@ void DrawFrame(QPainter& painter, const QRect& box, const QColor& colour) {
 
 }  // namespace
 
-GraphicalPushButton::GraphicalPushButton(const QString& caption, QColor face, QWidget* parent)
-    : QPushButton(caption, parent), face_(face) {
+GraphicalPushButton::GraphicalPushButton(const QString& caption, QColor colour, QWidget* parent)
+    : QPushButton(caption, parent), colour_(colour) {
   setAttribute(Qt::WA_Hover);
 }
 
@@ -43,9 +54,7 @@ void GraphicalPushButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const bool pressed = isDown();
   const QColor ink(Qt::black);
-  const QColor fill = pressed        ? face_.darker(kPressedShade)
-                      : underMouse() ? face_.lighter(kHoverLight)
-                                     : face_;
+  const QColor fill = FillColour(colour_, pressed, underMouse());
   QRect box = rect();
   painter.fillRect(box, fill);
   DrawFrame(painter, box, ink);
@@ -54,7 +63,7 @@ void GraphicalPushButton::paintEvent(QPaintEvent*) {
     DrawFrame(painter, box, ink);
     box.adjust(1, 1, -1, -1);
   }
-  const QColor shadow = face_.darker(kShadowShade);
+  const QColor shadow = colour_.darker(kShadowShade);
   if (pressed) {
     DrawBevel(painter, box, shadow, fill);
   } else {

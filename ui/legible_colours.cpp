@@ -31,7 +31,7 @@ void SetFill(QWidget* widget, const QColor& fill) {
 
 struct Coloured {
   QWidget* widget;
-  bool lightBlue;  // else a result box or a line on the face
+  Fill fill;  // for a line, what it is drawn on
   bool line;
 };
 
@@ -39,14 +39,12 @@ std::vector<Coloured> ColouredWidgets(const Form1Controls& controls) {
   std::vector<Coloured> coloured;
   for (const PlacedWidget& placed : controls.widgets) {
     // The button draws its own colours.
-    const bool lightBlue =
-        placed.row->fill == Fill::LightBlue && placed.row->kind != WidgetKind::PushButton;
-    if (placed.row->fill == Fill::Result || lightBlue) {
-      coloured.push_back({placed.widget, lightBlue, false});
+    if (placed.row->fill != Fill::Face && placed.row->kind != WidgetKind::PushButton) {
+      coloured.push_back({placed.widget, placed.row->fill, false});
     }
   }
   for (const PlacedLine& line : controls.lines) {
-    coloured.push_back({line.widget, line.row->ground == Fill::LightBlue, true});
+    coloured.push_back({line.widget, line.row->ground, true});
   }
   return coloured;
 }
@@ -63,6 +61,7 @@ class ColourKeeper : public QObject {
   }
 
  protected:
+  // Setting the colours tells this filter again, which then has nothing to do.
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::PaletteChange && !applying_) {
       Apply();
@@ -71,20 +70,20 @@ class ColourKeeper : public QObject {
   }
 
  private:
-  // From the face's palette as it is now; setting them tells this filter again, which then
-  // has nothing to do.
+  // From the face's palette as it is now.
   void Apply() {
     applying_ = true;
     const QPalette palette = face_.palette();
     const QColor resultFill = ResultBackground(palette);
     for (const Coloured& c : coloured_) {
-      if (c.line && c.lightBlue) {
+      const bool lightBlue = c.fill == Fill::LightBlue;
+      if (c.line && lightBlue) {
         SetOwnColours(c.widget, {{QPalette::WindowText, InkOn(kLightBlue)}});
       } else if (c.line) {
         // The face's own text colour, in whichever state the window is.
         SetOwnColours(c.widget, {});
       } else {
-        SetFill(c.widget, c.lightBlue ? kLightBlue : resultFill);
+        SetFill(c.widget, lightBlue ? kLightBlue : resultFill);
       }
     }
     applying_ = false;

@@ -13,10 +13,6 @@ class LineWidget : public QWidget {
  public:
   LineWidget(QLine line, int strokePixels, QWidget* parent);
 
-  // The end points, in the parent's coordinates.
-  QLine Line() const { return line_.translated(pos()); }
-  int StrokePixels() const { return strokePixels_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

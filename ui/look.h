@@ -22,9 +22,9 @@ inline QColor ResultBackground(const QPalette& palette) {
 // Black on a light background, white on a dark one: whichever contrasts more.
 QColor InkOn(const QColor& background);
 
-// The colour of a control's outline on `palette`'s face: the shade nearest the face, on the way
-// to the face's text colour, that stands out from the face by at least `ratio`. WCAG asks 3:1;
-// an antialiased stroke needs some more, as its edge pixels take some of what lies under them.
+// The colour of a control's outline on the window colour of `palette`: the shade nearest it, on the
+// way to the window's text colour, that stands out from it by at least `ratio`. WCAG asks 3:1; an
+// antialiased stroke needs some more, as its edge pixels take some of what lies under them.
 QColor BoundaryOn(const QPalette& palette, double ratio);
 
 }  // namespace zendaro

@@ -14,9 +14,6 @@ namespace zendaro {
 
 namespace {
 
-constexpr double kWidescreenWidth = 16;
-constexpr double kWidescreenHeight = 9;
-
 constexpr std::u16string_view kNumberHint =
     u"Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
     u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
@@ -118,7 +115,7 @@ void Form1::Command1_Click() {
 // window and the results exactly as they were.
 void Form1::ComputeWidescreen() {
   const double inches = LeadingNumber(model_.Text(Control::Text1));
-  const double ratio = kWidescreenWidth / kWidescreenHeight;
+  const double ratio = static_cast<double>(kWidescreenWidth) / kWidescreenHeight;
   const std::optional<Sides> sides = SidesOf(inches, ratio);
   if (!sides) {
     Refuse(Control::Text1, kOutOfRange);

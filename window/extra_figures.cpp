@@ -121,7 +121,7 @@ ExtraFigures ExtrasOf(const Figures& figures, std::u16string_view separator) {
   extras.sideAInches = FormatFixed(figures.sideA / kCentimetresPerInch, kInchDecimals, separator);
   extras.aspect = figures.pixels
                       ? PixelAspect(figures.pixels->countH, figures.pixels->countV, separator)
-                      : u"16:9";
+                      : RatioText({kWidescreenWidth, kWidescreenHeight});
   if (figures.pixels) {
     const std::optional<double> density =
         PixelsPerInch(figures.diagonalInches, figures.pixels->countH, figures.pixels->countV);

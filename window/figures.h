@@ -6,6 +6,9 @@ namespace zendaro {
 
 inline constexpr double kCentimetresPerInch = 2.54;
 inline constexpr double kMillimetresPerCentimetre = 10;
+// The fixed aspect of the second mode, width to height.
+inline constexpr int kWidescreenWidth = 16;
+inline constexpr int kWidescreenHeight = 9;
 
 // The pixel counts of a computation from a resolution, with the size of one pixel.
 struct PixelFigures {

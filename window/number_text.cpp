@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace zendaro {
 
@@ -85,6 +86,86 @@ std::int64_t OrderOfMagnitude(std::u16string_view mantissa) {
   return -static_cast<std::int64_t>(first - point);
 }
 
+// A magnitude's decimal digits, kept in front of a spare place for a carry into a new leading
+// digit.
+struct ScaledDigits {
+  std::array<char, kMaxScaledDigits> digits;
+  std::size_t first = 1;  // where the digits begin: 0 once a carry took the spare place
+  std::size_t count = 0;
+  int exponent = 0;  // of the first digit
+
+  std::string_view Whole() const { return {digits.data() + first, count}; }
+};
+
+// The shortest digits that read back as `magnitude`, from to_chars' d[.ddd]e±x.
+ScaledDigits ShortestDigits(double magnitude) {
+  char buffer[32];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  ScaledDigits scaled;
+  const char* c = buffer;
+  for (; *c != 'e'; ++c) {
+    if (*c != '.') {
+      scaled.digits[scaled.first + scaled.count++] = *c;
+    }
+  }
+  std::from_chars(c + (c[1] == '+' ? 2 : 1), written.ptr, scaled.exponent);
+  return scaled;
+}
+
+// Makes the digits those of the magnitude times 10^decimals as a whole number: the digits down to
+// the last decimal, rounded half away from zero on the next one. False when a non-zero magnitude
+// rounds to 0.
+bool RoundToDecimals(ScaledDigits& scaled, int decimals) {
+  const long kept = static_cast<long>(scaled.exponent) + decimals + 1;
+  const std::size_t size = kept > 0 ? static_cast<std::size_t>(kept) : 0;
+  const char next = size < scaled.count ? scaled.digits[scaled.first + size] : '0';
+  const bool roundUp = kept >= 0 && next >= '5';
+  char* const first = scaled.digits.data() + scaled.first;
+  std::fill(first + std::min(size, scaled.count), first + size, '0');
+  scaled.count = size;
+  if (roundUp) {
+    std::size_t digit = size;
+    while (digit > 0 && first[digit - 1] == '9') {
+      first[--digit] = '0';
+    }
+    if (digit == 0) {
+      --scaled.first;
+      ++scaled.count;
+      scaled.digits[scaled.first] = '1';
+    } else {
+      ++first[digit - 1];
+    }
+  }
+  // A non-zero magnitude's digits start with a non-zero one; only rounding away leaves nothing.
+  return size > 0 || roundUp;
+}
+
+// Sign, whole digits (at least one), separator, and the decimals padded with leading zeros, from
+// the value times 10^decimals as whole digits.
+std::u16string FixedText(bool negative, std::string_view scaled, int decimals,
+                         std::u16string_view separator) {
+  const std::size_t fraction = static_cast<std::size_t>(decimals);
+  const std::size_t wholeDigits = scaled.size() > fraction ? scaled.size() - fraction : 0;
+  const std::size_t padding = fraction - (scaled.size() - wholeDigits);
+  const std::size_t fractionPart = fraction > 0 ? separator.size() + fraction : 0;
+  std::u16string text(negative + std::max<std::size_t>(wholeDigits, 1) + fractionPart, u'0');
+  char16_t* out = text.data();
+  if (negative) {
+    *out++ = u'-';
+  }
+  if (wholeDigits == 0) {
+    ++out;  // the one whole digit is the zero already there
+  } else {
+    out = std::copy(scaled.begin(), scaled.begin() + wholeDigits, out);
+  }
+  if (fraction > 0) {
+    out = std::copy(separator.begin(), separator.end(), out) + padding;
+    std::copy(scaled.begin() + wholeDigits, scaled.end(), out);
+  }
+  return text;
+}
+
 }  // namespace
 
 double LeadingNumber(std::u16string_view text) {
@@ -95,16 +176,13 @@ double LeadingNumber(std::u16string_view text) {
   // Everything scanned is ASCII; from_chars wants no sign and ignores the locale.
   const std::u16string_view unsignedText =
       text.substr(span.mantissaBegin, span.end - span.mantissaBegin);
-  std::array<char, 64> shortText;
-  std::string longText;
-  char* const ascii = unsignedText.size() <= shortText.size()
-                          ? shortText.data()
-                          : (longText.resize(unsignedText.size()), longText.data());
-  char* const asciiEnd = std::transform(unsignedText.begin(), unsignedText.end(), ascii,
-                                        [](char16_t c) { return static_cast<char>(c); });
+  std::string ascii(unsignedText.size(), '\0');
+  std::transform(unsignedText.begin(), unsignedText.end(), ascii.begin(),
+                 [](char16_t c) { return static_cast<char>(c); });
 
   double value = 0;
-  const auto [last, error] = std::from_chars(ascii, asciiEnd, value);
+  const char* const asciiEnd = ascii.data() + ascii.size();
+  const auto [last, error] = std::from_chars(ascii.data(), asciiEnd, value);
   assert(last == asciiEnd);
   if (error == std::errc::result_out_of_range) {
     const std::u16string_view mantissa =
@@ -117,76 +195,9 @@ double LeadingNumber(std::u16string_view text) {
 
 std::u16string FormatFixed(double value, int decimals, std::u16string_view separator) {
   assert(std::isfinite(value) && decimals >= 0 && decimals <= kMaxDecimals);
-
-  // The shortest digits that read back as the value, from d[.ddd]e±x, after a spare place for a
-  // carry into a new leading digit.
-  char buffer[32];
-  const std::to_chars_result written = std::to_chars(
-      buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-  const char* const end = written.ptr;
-  std::array<char, kMaxScaledDigits> digits;
-  std::size_t digitCount = 0;
-  const char* e = buffer;
-  for (; *e != 'e'; ++e) {
-    if (*e != '.') {
-      digits[1 + digitCount++] = *e;
-    }
-  }
-  int exponent = 0;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-
-  // The value times 10^decimals as a whole number: the digits down to the last decimal, rounded
-  // half away from zero on the next one.
-  const long kept = static_cast<long>(exponent) + decimals + 1;
-  const std::size_t size = kept > 0 ? static_cast<std::size_t>(kept) : 0;
-  bool roundUp = false;
-  if (kept > 0) {
-    roundUp = size < digitCount && digits[1 + size] >= '5';
-    if (size > digitCount) {
-      std::fill(digits.begin() + 1 + static_cast<std::ptrdiff_t>(digitCount),
-                digits.begin() + 1 + static_cast<std::ptrdiff_t>(size), '0');
-    }
-  } else {
-    roundUp = kept == 0 && digits[1] >= '5';
-  }
-  char* first = digits.data() + 1;
-  char* const last = first + size;
-  if (roundUp) {
-    char* digit = last;
-    while (digit != first && *(digit - 1) == '9') {
-      *--digit = '0';
-    }
-    if (digit == first) {
-      *--first = '1';
-    } else {
-      ++*(digit - 1);
-    }
-  }
-  // A non-zero value's digits start with a non-zero one; only rounding away can leave nothing.
-  const bool isZero = value == 0 || (size == 0 && !roundUp);
-
-  // Sign, whole digits (at least one), separator, and the decimals padded with leading zeros.
-  const std::size_t width = static_cast<std::size_t>(last - first);
-  const std::size_t fraction = static_cast<std::size_t>(decimals);
-  const std::size_t wholeDigits = width > fraction ? width - fraction : 0;
-  const std::size_t padding = fraction - (width - wholeDigits);
-  const bool negative = value < 0 && !isZero;
-  const std::size_t fractionPart = fraction > 0 ? separator.size() + fraction : 0;
-  std::u16string text(negative + std::max<std::size_t>(wholeDigits, 1) + fractionPart, u'0');
-  char16_t* out = text.data();
-  if (negative) {
-    *out++ = u'-';
-  }
-  if (wholeDigits == 0) {
-    ++out;  // the one whole digit is the zero already there
-  } else {
-    out = std::copy(first, first + wholeDigits, out);
-  }
-  if (fraction > 0) {
-    out = std::copy(separator.begin(), separator.end(), out) + padding;
-    std::copy(first + wholeDigits, last, out);
-  }
-  return text;
+  ScaledDigits scaled = ShortestDigits(std::fabs(value));
+  const bool negative = RoundToDecimals(scaled, decimals) && value < 0;
+  return FixedText(negative, scaled.Whole(), decimals, separator);
 }
 
 std::u16string WholeNumber(std::int64_t value) {

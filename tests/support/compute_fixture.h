@@ -16,15 +16,9 @@ namespace zendaro {
 class ComputeFixture : public testing::Test {
  protected:
   void Compute(std::u16string diagonal, std::u16string pixelsH, std::u16string pixelsV) {
-    model.SetText(Control::Text1, std::move(diagonal));
-    model.SetText(Control::Text2, std::move(pixelsH));
-    model.SetText(Control::Text3, std::move(pixelsV));
-    form.Command1_Click();
+    program.Compute(std::move(diagonal), std::move(pixelsH), std::move(pixelsV));
   }
-  void Widescreen() {
-    model.Select(Control::Option1);
-    form.Option1_Click();
-  }
+  void Widescreen() { program.Widescreen(); }
 
   HeadlessProgram program{u","};
   Form1Model& model = program.model;

@@ -16,6 +16,18 @@ struct HeadlessProgram {
   explicit HeadlessProgram(std::u16string decimalSeparator)
       : form(model, module, std::move(decimalSeparator)) {}
 
+  // Types the entries and clicks compute, as the user does.
+  void Compute(std::u16string diagonal, std::u16string pixelsH, std::u16string pixelsV) {
+    model.SetText(Control::Text1, std::move(diagonal));
+    model.SetText(Control::Text2, std::move(pixelsH));
+    model.SetText(Control::Text3, std::move(pixelsV));
+    form.Command1_Click();
+  }
+  void Widescreen() {
+    model.Select(Control::Option1);
+    form.Option1_Click();
+  }
+
   RecordingMessageBox box;
   Module1 module{box};
   Form1Model model;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -11,4 +13,12 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 inline void PrintTo(const QColor& colour, std::ostream* os) {
   *os << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+  *os << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os) {
+  *os << size.width() << "x" << size.height();
 }
