@@ -35,6 +35,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   DescribeForAssistiveTechnology(controls_);
   OfferResultSelection(*this, controls_);
   ShowResultDetailsInTooltips(controls_, model_);
+  // Only the menus need something made before them: Altri dati's action, which they offer.
   auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this);
   connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
   OfferResultCopying(*this, controls_, model_, moreFigures->OpenAction());
