@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -227,6 +229,37 @@ TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByC
   EXPECT_TRUE(all.contains("densità"));
   EXPECT_TRUE(all.contains("Plasma 6.3"));
   EXPECT_TRUE(all.contains("differenza area"));
+}
+
+// Drawn in the palette's own colours, whatever they are: no fixed black or white.
+TEST_F(MoreFiguresWindowTest, TheDrawingTakesItsColoursFromThePalette) {
+  const QPalette original = QApplication::palette();
+  QPalette unusual = original;
+  const QColor base(0x20, 0x28, 0x30);
+  const QColor text(0xe0, 0xd0, 0xa0);
+  unusual.setColor(QPalette::Base, base);
+  unusual.setColor(QPalette::Text, text);
+  QApplication::setPalette(unusual);
+  Compute("27", "2560", "1440");
+  Compute("32", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  auto* drawing = Companion()->findChild<ScreensDrawing*>();
+  ASSERT_NE(drawing, nullptr);
+  const QImage image = drawing->grab().toImage();
+  QApplication::setPalette(original);
+  int inked = 0;
+  int fixed = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      inked += pixel == text;
+      fixed += pixel == Qt::black || pixel == Qt::white;
+    }
+  }
+  EXPECT_EQ(image.pixelColor(0, 0), base);
+  EXPECT_GT(inked, image.width());  // two outlines and their labels
+  EXPECT_EQ(fixed, 0);
 }
 
 }  // namespace
