@@ -17,6 +17,7 @@
 #include "qt_text.h"
 #include "screens_drawing.h"
 #include "small_screens.h"
+#include "visible_boundaries.h"
 
 namespace zendaro {
 
@@ -32,9 +33,9 @@ constexpr int kValueRoomChars = 2;
 // A figure's value, selectable as a text box's, read out under its caption's name. Ctrl+C
 // copies the selection, or the whole value where nothing is selected: Tab selects it all, but a
 // click or the window's activation does not.
-class ValueBox : public QLineEdit {
+class ValueBox : public OutlinedLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  using OutlinedLineEdit::OutlinedLineEdit;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -42,7 +43,7 @@ class ValueBox : public QLineEdit {
       ToClipboard(text());
       return;
     }
-    QLineEdit::keyPressEvent(event);
+    OutlinedLineEdit::keyPressEvent(event);
   }
 };
 
@@ -166,7 +167,6 @@ void MoreFiguresWindow::Grow() {
   }
 }
 
-// All the figures with room for a vertical scroll bar, which the screen may still need.
 // All the figures, as wide as the room beside the main window allows while each value still
 // fits, with room for a vertical scroll bar, which the screen may still need.
 QSize MoreFiguresWindow::Wanted() const {
