@@ -199,6 +199,20 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
   EXPECT_TRUE(Companion()->isVisible());
 }
 
+TEST_F(MoreFiguresWindowTest, ShowsWhatWasComputedWhileItWasClosed) {
+  Compute("27", "2560", "1440");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  EXPECT_EQ(Figure("larghezza b"), "59,77 cm = 23,53 pollici") << "computed before it first opened";
+  Companion()->close();
+  BackTo("Command1");
+  Compute("32", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  EXPECT_EQ(Figure("larghezza b"), "70,84 cm = 27,89 pollici") << "computed while it was closed";
+  EXPECT_EQ(Drawing(), "ora: 32\" 3840×2160, prima: 27\" 2560×1440");
+}
+
 TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByCtrlC) {
   Compute("27", "2560", "1440");
   Compute("32", "3840", "2160");

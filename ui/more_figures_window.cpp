@@ -137,17 +137,24 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
   open_->setShortcutVisibleInContextMenu(true);
   connect(open_, &QAction::triggered, this, &MoreFiguresWindow::Open);
   beside.addAction(open_);
-  Follow();
 }
 
+// Closed, it only notes the change: a compute should not wait for figures nobody sees.
 void MoreFiguresWindow::Follow() {
+  if (isVisible()) {
+    Rebuild();
+    Grow();
+  } else {
+    stale_ = true;
+  }
+}
+
+void MoreFiguresWindow::Rebuild() {
   delete sheet_;
   sheet_ = SheetWidget(SheetOf(results_), face_);
   face_->layout()->addWidget(sheet_);
   sheet_->show();
-  if (isVisible()) {
-    Grow();
-  }
+  stale_ = false;
 }
 
 // To show what was added while it was open or closed, as far as the screen allows, moved back
@@ -194,6 +201,9 @@ int MoreFiguresWindow::RoomBeside() const {
 }
 
 void MoreFiguresWindow::Open() {
+  if (stale_) {
+    Rebuild();
+  }
   if (!placed_) {
     SizeToScreen(*this, Wanted());
     PlaceBeside();

@@ -17,7 +17,8 @@ class MoreFiguresWindow : public QWidget {
  public:
   MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside);
 
-  // Writes the figures again from the results on screen; connected to each change of them.
+  // Writes the figures again from the results on screen, now or when it next opens; connected
+  // to each change of them.
   void Follow();
   // Shows the window beside the main one the first time, then raises it where it is, and
   // activates it.
@@ -27,6 +28,7 @@ class MoreFiguresWindow : public QWidget {
   QAction* OpenAction() const { return open_; }
 
  private:
+  void Rebuild();
   void Grow();
   QSize Wanted() const;
   int RoomBeside() const;
@@ -38,6 +40,7 @@ class MoreFiguresWindow : public QWidget {
   QWidget* sheet_ = nullptr;
   QAction* open_;
   bool placed_ = false;
+  bool stale_ = true;  // the figures shown are not those on screen any more
 };
 
 }  // namespace zendaro
