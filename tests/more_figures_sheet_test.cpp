@@ -105,6 +105,15 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   }
 }
 
+TEST_F(MoreFiguresSheetTest, LabelsTheScreensWithCountsAsTypedAndNoneNoScreenHas) {
+  Compute(u"15.6", u"1366.5", u"768");
+  Compute(u"1e-300", u"1e300", u"1e300");
+  const MoreFiguresSheet sheet = SheetOf(model.Results());
+  ASSERT_TRUE(sheet.screens);
+  EXPECT_EQ(sheet.screens->now.label, u"0\"");
+  EXPECT_EQ(sheet.screens->before.label, u"15,6\" 1366,50×768");
+}
+
 TEST_F(MoreFiguresSheetTest, TheDesktopsComeWithTheirCaveat) {
   Compute(u"27", u"3840", u"2160");
   const MoreFiguresSheet sheet = SheetOf(model.Results());

@@ -15,6 +15,9 @@ namespace zendaro {
 namespace {
 
 constexpr int kDiagonalDecimals = 2;
+constexpr int kCountDecimals = 2;
+// Past it a count is no screen's, and the label leaves the resolution out.
+constexpr double kLargestLabelledCount = 1e6;
 
 const std::u16string kSizesTitle = u"Dimensioni";
 const std::u16string kPixelsTitle = u"Pixel";
@@ -33,17 +36,34 @@ std::u16string DiagonalText(double inches, std::u16string_view separator) {
   return text + u"\"";
 }
 
-std::u16string CountText(double count) {
-  return WholeNumber(static_cast<std::int64_t>(count));
+// A pixel count as typed: whole, or else with two decimals.
+std::optional<std::u16string> CountText(double count, std::u16string_view separator) {
+  if (!(count > 0 && count <= kLargestLabelledCount)) {
+    return std::nullopt;
+  }
+  if (std::floor(count) == count) {
+    return WholeNumber(static_cast<std::int64_t>(count));
+  }
+  return FormatFixed(count, kCountDecimals, separator);
+}
+
+// "2560×1440", or "16:9" in that mode; empty for counts no screen has.
+std::u16string ShapeText(const Figures& figures, std::u16string_view separator) {
+  if (!figures.pixels) {
+    return WholeNumber(kWidescreenWidth) + u":" + WholeNumber(kWidescreenHeight);
+  }
+  const std::optional<std::u16string> h = CountText(figures.pixels->countH, separator);
+  const std::optional<std::u16string> v = CountText(figures.pixels->countV, separator);
+  return h && v ? *h + u"×" + *v : u"";
 }
 
 ScreenOutline OutlineOf(const Figures& figures, std::u16string_view separator) {
-  std::u16string shape = u"16:9";
-  if (figures.pixels) {
-    shape = CountText(figures.pixels->countH) + u"×" + CountText(figures.pixels->countV);
+  std::u16string label = DiagonalText(figures.diagonalInches, separator);
+  const std::u16string shape = ShapeText(figures, separator);
+  if (!shape.empty()) {
+    label += u" " + shape;
   }
-  return {figures.sideB, figures.sideA,
-          DiagonalText(figures.diagonalInches, separator) + u" " + shape};
+  return {figures.sideB, figures.sideA, label};
 }
 
 // A side in centimetres and, where it stays in range, in inches.
