@@ -16,9 +16,11 @@
 #include "headless_program.h"
 #include "model_snapshot.h"
 #include "module1.h"
+#include "more_figures_sheet.h"
 #include "number_text.h"
 #include "recording_message_box.h"
 #include "recording_observer.h"
+#include "results_text.h"
 
 namespace zendaro {
 namespace {
@@ -109,6 +111,29 @@ void CheckMirror(const Mirror& mirror, const Form1Model& model) {
   }
 }
 
+// Everything written about the results on screen, from whatever figures a compute accepted:
+// the copied text, the tooltips and "Altri dati", with no NaN or infinity in them.
+void CheckWrittenFromResults(const Form1Model& model) {
+  const ResultsOnScreen& results = model.Results();
+  FUZZ_CHECK(results.Shown().has_value());
+  std::u16string written = AllResultsText(results);
+  for (Control box : kResultBoxes) {
+    written += ResultDetails(box, results);
+  }
+  const MoreFiguresSheet sheet = SheetOf(results);
+  FUZZ_CHECK(sheet.nothingComputed.empty());
+  for (const SheetSection& section : sheet.sections) {
+    for (const FigureLine& line : section.lines) {
+      written += line.name + u"=" + line.value;
+    }
+  }
+  if (sheet.screens) {
+    written += sheet.screens->now.label + sheet.screens->before.label;
+  }
+  FUZZ_CHECK(written.find(u"nan") == std::u16string::npos &&
+             written.find(u"inf") == std::u16string::npos);
+}
+
 void Compute(Form1& form, Form1Model& model, Module1& module, RecordingMessageBox& box,
              Mirror& mirror, const std::u16string& separator) {
   const bool pixelMode = model.Value(Control::Option3);
@@ -129,6 +154,7 @@ void Compute(Form1& form, Form1Model& model, Module1& module, RecordingMessageBo
     return;
   }
   FUZZ_CHECK(box.shown.empty());
+  CheckWrittenFromResults(model);
   FUZZ_CHECK(module.RatioBA == expected.ratio && module.DiagonalCm == expected.diagonalCm &&
              module.SideA == expected.sideA && module.SideB == expected.sideB);
   FUZZ_CHECK(model.Caption(Control::Label11) == FormatFixed(expected.sideB, 2, separator));
@@ -166,6 +192,7 @@ void Choose(Form1& form, Form1Model& model, Control option) {
   widescreen ? form.Option1_Click() : form.Option3_Click();
 
   FUZZ_CHECK(Shown(model, kPixelInputGroup, !widescreen));
+  FUZZ_CHECK(!model.Results().Shown() && !SheetOf(model.Results()).nothingComputed.empty());
   for (std::size_t i = 0; i < kPixelSizeGroup.size(); ++i) {
     FUZZ_CHECK(model.Visible(kPixelSizeGroup[i]) == pixelSize[i]);
   }
