@@ -25,7 +25,7 @@
 
 #include "contrast.h"
 #include "graphical_push_button.h"
-#include "more_figures_window.h"
+#include "more_figures_opened.h"
 #include "program.h"
 #include "qt6ct_settings.h"
 #include "screens_drawing.h"
@@ -331,27 +331,19 @@ QImage GrabOf(QWidget& window, const QString& save) {
   return image;
 }
 
-void Compute(Form1Window& window, const QString& diagonal, const QString& pixelsH,
-             const QString& pixelsV) {
-  window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(diagonal);
-  window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(pixelsH);
-  window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(pixelsV);
-  window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
-}
-
 // After two computes, so that it shows every figure and the drawing.
 int MeasureMoreFigures(Form1Window& window, const QString& save) {
-  Compute(window, QStringLiteral("27"), QStringLiteral("2560"), QStringLiteral("1440"));
-  Compute(window, QStringLiteral("32"), QStringLiteral("3840"), QStringLiteral("2160"));
-  auto* moreFigures = window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
-  moreFigures->OpenAction()->trigger();
-  if (!QTest::qWaitForWindowActive(moreFigures)) {
+  MoreFiguresWindow* moreFigures = OpenMoreFiguresAfterTwoComputes(window);
+  if (moreFigures == nullptr) {
     std::fputs("Altri dati did not take the focus\n", stderr);
     return 1;
   }
   QTest::qWait(200);
   QString file = save;
-  file.replace(QStringLiteral(".png"), QStringLiteral("-altri.png"));
+  if (!file.isEmpty()) {
+    file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
+                QStringLiteral("-altri"));
+  }
   const Measure measure(*moreFigures, GrabOf(*moreFigures, file));
   return Report("Altri dati", measure, kMoreFigures);
 }
