@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Switches qt6ct's colour scheme while the window runs, as a user does, and compares the window
-# pixel for pixel with a fresh start in the scheme it ends in. Needs a real X server (run it
+# Switches qt6ct's colour scheme while the window and "Altri dati" run, as a user does, and
+# compares each pixel for pixel with a fresh start in the scheme it ends in. Needs a real X server (run it
 # through on_xvfb.sh) and Debian's qt6ct.
 #   live_theme_switch_test.sh LIVE_THEME_WINDOW QT_PLUGIN_DIR
 set -euo pipefail
@@ -32,13 +32,16 @@ failed=0
 for sequence in "airy darker" "darker airy" "airy darker airy darker airy" "sand dusk"; do
   read -r -a schemes <<<"$sequence"
   last=${schemes[-1]}
-  [ -e "$work/fresh-$last.png" ] || grab "$work/fresh-$last.png" "$last"
-  grab "$work/live.png" "${schemes[@]}"
-  if result=$("$program" compare "$work/fresh-$last.png" "$work/live.png"); then
-    echo "ok   ${sequence// / -> }: $result"
-  else
-    echo "FAIL ${sequence// / -> }: $result"
-    failed=1
-  fi
+  [ -e "$work/fresh-$last.png" ] ||
+    grab "$work/fresh-$last.png" "$work/fresh-$last-altri.png" "$last"
+  grab "$work/live.png" "$work/live-altri.png" "${schemes[@]}"
+  for window in "" -altri; do
+    if result=$("$program" compare "$work/fresh-$last$window.png" "$work/live$window.png"); then
+      echo "ok   ${sequence// / -> }${window/-/, }: $result"
+    else
+      echo "FAIL ${sequence// / -> }${window/-/, }: $result"
+      failed=1
+    fi
+  done
 done
 exit $failed

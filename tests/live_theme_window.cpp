@@ -1,8 +1,9 @@
 // The real window on a real X server under the qt6ct platform theme, its colour scheme switched
 // while it runs as a user switches it: qt6ct's file replaced by a new one.
-//   live_theme_window grab OUT.png SCHEME [SCHEME ...]
-//     starts in the first scheme, computes, switches to each further one in turn and saves the
-//     window's grab in the last one;
+//   live_theme_window grab OUT.png MORE.png SCHEME [SCHEME ...]
+//     starts in the first scheme, computes, then twice more and opens "Altri dati", switches to
+//     each further scheme in turn and saves the grabs in the last one: the main window's, active
+//     again, to OUT.png and that of "Altri dati" to MORE.png;
 //   live_theme_window compare A.png B.png
 //     prints how many pixels differ, and fails if any do.
 // Needs XDG_CONFIG_HOME pointing to a directory of the run's own.
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "more_figures_opened.h"
 #include "program.h"
 #include "qt6ct_settings.h"
 
@@ -34,7 +36,7 @@ bool AwaitPaletteChange(const QPalette& before) {
   return true;
 }
 
-int Grab(const QString& out, QStringList schemes) {
+int Grab(const QString& out, const QString& more, QStringList schemes) {
   if (!WriteQt6ctScheme(schemes.takeFirst())) {
     std::fputs("cannot write qt6ct's settings\n", stderr);
     return 2;
@@ -51,6 +53,11 @@ int Grab(const QString& out, QStringList schemes) {
     return 2;
   }
   program.window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+  QWidget* moreFigures = OpenMoreFiguresAfterTwoComputes(program.window);
+  if (moreFigures == nullptr) {
+    std::fputs("Altri dati did not open\n", stderr);
+    return 2;
+  }
   QTest::qWait(200);
   for (const QString& scheme : schemes) {
     const QPalette before = QApplication::palette();
@@ -59,6 +66,14 @@ int Grab(const QString& out, QStringList schemes) {
       return 2;
     }
   }
+  if (!moreFigures->grab().save(more)) {
+    return 2;
+  }
+  program.window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&program.window)) {
+    return 2;
+  }
+  QTest::qWait(200);
   return program.window.grab().save(out) ? 0 : 2;
 }
 
@@ -91,12 +106,13 @@ int main(int argc, char* argv[]) {
     }
     return list;
   }();
-  if (args.size() >= 3 && args[0] == QStringLiteral("grab")) {
-    return zendaro::Grab(args[1], args.mid(2));
+  if (args.size() >= 4 && args[0] == QStringLiteral("grab")) {
+    return zendaro::Grab(args[1], args[2], args.mid(3));
   }
   if (args.size() == 3 && args[0] == QStringLiteral("compare")) {
     return zendaro::Compare(args[1], args[2]);
   }
-  std::fputs("usage: live_theme_window grab OUT.png SCHEME... | compare A.png B.png\n", stderr);
+  std::fputs("usage: live_theme_window grab OUT.png MORE.png SCHEME... | compare A.png B.png\n",
+             stderr);
   return 2;
 }

@@ -1,26 +1,34 @@
 // The real window on a real X server, in whatever look the environment gives it, measured from
 // its grab after a compute with the focus on the button: each control's boundary and state
-// against what it is drawn on (at least 3:1), and its text (at least 4.5:1).
+// against what it is drawn on (at least 3:1), and its text (at least 4.5:1). Then, after two
+// computes, "Altri dati" likewise: its titles, captions, figures, remark and drawing.
 //   look_contrast [--qt6ct SCHEME] [--save OUT.png]
-// Prints one line per element and fails if any is below its floor. With --qt6ct it starts
+// Prints one line per element and fails if any is below its floor; --save writes the main
+// window's grab to OUT.png and the other's beside it, to OUT-altri.png. With --qt6ct it starts
 // under the qt6ct platform theme in that colour scheme, with settings of its own; without qt6ct
 // it skips (status 77), except on CI.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "contrast.h"
 #include "graphical_push_button.h"
+#include "more_figures_opened.h"
 #include "program.h"
 #include "qt6ct_settings.h"
+#include "screens_drawing.h"
 
 namespace zendaro {
 namespace {
@@ -38,13 +46,15 @@ class Measure {
 
   // The part of the window that the child `name` covers, or a part of it in its own
   // coordinates.
-  QRect Rect(const char* name, QRect part = {}) const {
-    const QWidget* widget = Widget(name);
+  QRect Rect(const char* name, QRect part = {}) const { return Rect(Widget(name), part); }
+  QRect Rect(const QWidget* widget, QRect part = {}) const {
     if (part.isNull()) {
       part = widget->rect();
     }
     return part.translated(widget->mapTo(&window_, QPoint(0, 0)));
   }
+
+  const QWidget& Window() const { return window_; }
 
   QWidget* Widget(const char* name) const {
     return window_.findChild<QWidget*>(QString::fromLatin1(name));
@@ -53,10 +63,11 @@ class Measure {
   QRgb At(QPoint point) const { return image_.pixel(point); }
   QRgb Face() const { return face_; }
 
-  // How well the control in `rect` stands out from the face on every side: along the middle
-  // lines, from each edge inwards for `depth` pixels, the strongest contrast any pixel has with
-  // the face; the weakest side counts.
-  double Edge(const QRect& rect, int depth) const {
+  // How well the control in `rect` stands out from the face, or the `ground` it is drawn on, on
+  // every side: along the middle lines, from each edge inwards for `depth` pixels, the strongest
+  // contrast any pixel has with the ground; the weakest side counts.
+  double Edge(const QRect& rect, int depth) const { return Edge(rect, depth, face_); }
+  double Edge(const QRect& rect, int depth, QRgb ground) const {
     const QPoint centre = rect.center();
     double weakest = 21;
     const QPoint starts[] = {{rect.left(), centre.y()},
@@ -67,7 +78,7 @@ class Measure {
     for (int side = 0; side < 4; ++side) {
       double best = 1;
       for (int i = 0; i < depth; ++i) {
-        best = std::max(best, Contrast(At(starts[side] + steps[side] * i), face_));
+        best = std::max(best, Contrast(At(starts[side] + steps[side] * i), ground));
       }
       weakest = std::min(weakest, best);
     }
@@ -121,7 +132,7 @@ QRgb ResultFill(const Measure& m) {
   return m.At(QPoint(box.left() + 4, box.center().y()));
 }
 
-const Element kElements[] = {
+const Element kMainWindow[] = {
     {"caption text on the face", kTextFloor,
      [](const Measure& m) { return m.Text(m.Rect("Label4")); }},
     {"option caption text", kTextFloor,
@@ -175,6 +186,168 @@ const Element kElements[] = {
      }},
 };
 
+// The weakest of `ratio` over `areas`; none is a failure, for an element that is not shown.
+double Weakest(const QList<QRect>& areas, const std::function<double(const QRect&)>& ratio) {
+  double weakest = areas.isEmpty() ? 1 : 21;
+  for (const QRect& area : areas) {
+    weakest = std::min(weakest, ratio(area));
+  }
+  return weakest;
+}
+
+QList<QRect> GroupTitles(const Measure& m) {
+  QList<QRect> titles;
+  for (const QGroupBox* box : m.Window().findChildren<QGroupBox*>()) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    titles << m.Rect(box, box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, box));
+  }
+  return titles;
+}
+
+// Captions name a figure box; the remarks are the other labels.
+QList<QRect> Labels(const Measure& m, bool captions) {
+  QList<QRect> labels;
+  for (const QLabel* label : m.Window().findChildren<QLabel*>()) {
+    if ((label->buddy() != nullptr) == captions) {
+      labels << m.Rect(label);
+    }
+  }
+  return labels;
+}
+
+// Those without the focus, which draw their own outline.
+QList<QRect> FigureBoxes(const Measure& m) {
+  QList<QRect> boxes;
+  for (const QLineEdit* box : m.Window().findChildren<QLineEdit*>()) {
+    if (!box->hasFocus()) {
+      boxes << m.Rect(box);
+    }
+  }
+  return boxes;
+}
+
+// Both screens' outlines and labels, in the window's coordinates; none without the drawing.
+std::vector<ScreensDrawing::Outline> DrawnOutlines(const Measure& m) {
+  const auto* drawing = m.Window().findChild<ScreensDrawing*>();
+  if (drawing == nullptr) {
+    return {};
+  }
+  std::vector<ScreensDrawing::Outline> outlines = drawing->Outlines();
+  const QPointF offset = m.Rect(drawing).topLeft();
+  for (ScreensDrawing::Outline& outline : outlines) {
+    outline.rect.translate(offset);
+    outline.labelRect.translate(offset);
+  }
+  return outlines;
+}
+
+QRgb DrawingFill(const Measure& m) {
+  return m.At(m.Rect(m.Window().findChild<ScreensDrawing*>()).topLeft() + QPoint(1, 1));
+}
+
+// The middle third of each right edge in `style`, where no other line or label runs.
+QList<QRect> OutlineEdges(const Measure& m, Qt::PenStyle style) {
+  QList<QRect> edges;
+  for (const ScreensDrawing::Outline& outline : DrawnOutlines(m)) {
+    if (outline.style == style) {
+      const QRectF& r = outline.rect;
+      edges << QRect(qRound(r.right()) - 2, qRound(r.top() + r.height() / 3), 5,
+                     qRound(r.height() / 3));
+    }
+  }
+  return edges;
+}
+
+QList<QRect> DrawingLabels(const Measure& m) {
+  QList<QRect> labels;
+  for (const ScreensDrawing::Outline& outline : DrawnOutlines(m)) {
+    labels << outline.labelRect.toAlignedRect();
+  }
+  return labels;
+}
+
+double WeakestText(const Measure& m, const QList<QRect>& areas) {
+  return Weakest(areas, [&m](const QRect& area) { return m.Text(area); });
+}
+
+double WeakestOutline(const Measure& m, Qt::PenStyle style) {
+  return Weakest(OutlineEdges(m, style),
+                 [&m](const QRect& edge) { return m.Strongest(edge, DrawingFill(m)); });
+}
+
+const Element kMoreFigures[] = {
+    {"group title text on the face", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, GroupTitles(m)); }},
+    {"caption text on the group's fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, true)); }},
+    {"remark text on the group's fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, false)); }},
+    {"figure box edge, on the group's fill", kBoundaryFloor,
+     [](const Measure& m) {
+       // On the group's fill, which some styles shade off the face: just above the box, between
+       // the rows.
+       return Weakest(FigureBoxes(m), [&m](const QRect& box) {
+         return m.Edge(box, 4, m.At(QPoint(box.center().x(), box.top() - 2)));
+       });
+     }},
+    {"figure text, on its box's fill", kTextFloor,
+     [](const Measure& m) {
+       return Weakest(FigureBoxes(m),
+                      [&m](const QRect& box) { return m.Text(box.adjusted(3, 3, -3, -3)); });
+     }},
+    {"drawing's solid outline, on its fill", kBoundaryFloor,
+     [](const Measure& m) { return WeakestOutline(m, Qt::SolidLine); }},
+    {"drawing's dashed outline, on its fill", kBoundaryFloor,
+     [](const Measure& m) { return WeakestOutline(m, Qt::DashLine); }},
+    {"drawing's labels, on its fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, DrawingLabels(m)); }},
+};
+
+// Prints one line per element under `title`; the number of elements below their floor.
+int Report(const char* title, const Measure& measure, std::span<const Element> elements) {
+  std::printf("%s\n", title);
+  int failures = 0;
+  for (const Element& element : elements) {
+    const double ratio = element.ratio(measure);
+    const bool low = ratio < element.floor;
+    failures += low ? 1 : 0;
+    std::printf("  %-42s %5.2f:1  (at least %.1f:1)%s\n", element.name, ratio, element.floor,
+                low ? "  TOO LOW" : "");
+  }
+  return failures;
+}
+
+QImage GrabOf(QWidget& window, const QString& save) {
+  const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (!save.isEmpty()) {
+    image.save(save);
+  }
+  return image;
+}
+
+// After two computes, so that it shows every figure and the drawing.
+int MeasureMoreFigures(Form1Window& window, const QString& save) {
+  MoreFiguresWindow* moreFigures = OpenMoreFiguresAfterTwoComputes(window);
+  if (moreFigures == nullptr) {
+    std::fputs("Altri dati did not take the focus\n", stderr);
+    return 1;
+  }
+  QTest::qWait(200);
+  QString file = save;
+  if (!file.isEmpty()) {
+    file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
+                QStringLiteral("-altri"));
+  }
+  const Measure measure(*moreFigures, GrabOf(*moreFigures, file));
+  return Report("Altri dati", measure, kMoreFigures);
+}
+
 int Run(const QString& save) {
   int argc = 1;
   char name[] = "look_contrast";
@@ -199,20 +372,9 @@ int Run(const QString& save) {
     return 2;
   }
   QTest::qWait(200);
-  const QImage image = program.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  if (!save.isEmpty()) {
-    image.save(save);
-  }
-  const Measure measure(program.window, image);
-  int failures = 0;
-  for (const Element& element : kElements) {
-    const double ratio = element.ratio(measure);
-    const bool low = ratio < element.floor;
-    failures += low ? 1 : 0;
-    std::printf("%-42s %5.2f:1  (at least %.1f:1)%s\n", element.name, ratio, element.floor,
-                low ? "  TOO LOW" : "");
-  }
-  return failures == 0 ? 0 : 1;
+  const Measure measure(program.window, GrabOf(program.window, save));
+  const int failures = Report("main window", measure, kMainWindow);
+  return failures + MeasureMoreFigures(program.window, save) == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -20,16 +20,11 @@ constexpr int kPenWidth = 2;
 const QString kNow = QStringLiteral("ora: ");
 const QString kBefore = QStringLiteral("prima: ");
 
-struct Outline {
-  QRectF rect;
-  QString label;
-  Qt::PenStyle style;
-};
-
 // The first label stands on its outline's top edge, the other hangs inside its own, below the
 // first where it would cover it; each at the right end of its outline, or at its left where the
 // outline is narrower than the label.
-QRectF LabelRect(const Outline& outline, const QFontMetricsF& metrics, const QRectF& taken) {
+QRectF LabelRect(const ScreensDrawing::Outline& outline, const QFontMetricsF& metrics,
+                 const QRectF& taken) {
   const qreal inset = metrics.height() / 4;
   const QSizeF size(metrics.horizontalAdvance(outline.label), metrics.height());
   const qreal left =
@@ -64,10 +59,7 @@ QSize ScreensDrawing::minimumSizeHint() const {
   return {metrics.averageCharWidth() * kHintWidthEms / 2, metrics.height() * kLeastHeightLines};
 }
 
-void ScreensDrawing::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(rect(), palette().color(QPalette::Base));
+std::vector<ScreensDrawing::Outline> ScreensDrawing::Outlines() const {
   const QFontMetricsF metrics(font());
   const qreal margin = metrics.height() * kMarginLines;
   const QRectF area =
@@ -77,7 +69,7 @@ void ScreensDrawing::paintEvent(QPaintEvent*) {
   const double widest = std::max(now.widthCm, before.widthCm);
   const double tallest = std::max(now.heightCm, before.heightCm);
   if (widest <= 0 || tallest <= 0 || area.isEmpty()) {
-    return;
+    return {};
   }
   const double scale = std::min(area.width() / widest, area.height() / tallest);
   const QPointF corner = area.bottomLeft();
@@ -85,16 +77,28 @@ void ScreensDrawing::paintEvent(QPaintEvent*) {
     return QRectF(corner.x(), corner.y() - screen.heightCm * scale, screen.widthCm * scale,
                   screen.heightCm * scale);
   };
-  Outline outlines[] = {
-      {rectOf(now), kNow + ToQString(now.label), Qt::SolidLine},
-      {rectOf(before), kBefore + ToQString(before.label), Qt::DashLine},
+  std::vector<Outline> outlines = {
+      {rectOf(now), kNow + ToQString(now.label), Qt::SolidLine, {}},
+      {rectOf(before), kBefore + ToQString(before.label), Qt::DashLine, {}},
   };
   // The taller one's label goes on top, where the other's outline does not reach.
   if (before.heightCm > now.heightCm) {
     std::swap(outlines[0], outlines[1]);
   }
-  const QColor ink = palette().color(QPalette::Text);
   QRectF taken;
+  for (Outline& outline : outlines) {
+    outline.labelRect = LabelRect(outline, metrics, taken);
+    taken = outline.labelRect;
+  }
+  return outlines;
+}
+
+void ScreensDrawing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  const std::vector<Outline> outlines = Outlines();
+  const QColor ink = palette().color(QPalette::Text);
   for (const Outline& outline : outlines) {
     painter.setPen(QPen(ink, kPenWidth, outline.style, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(outline.rect);
@@ -102,10 +106,8 @@ void ScreensDrawing::paintEvent(QPaintEvent*) {
   // Over the lines, each on the base colour, so no line strikes through a label.
   painter.setPen(ink);
   for (const Outline& outline : outlines) {
-    const QRectF label = LabelRect(outline, metrics, taken);
-    painter.fillRect(label, palette().color(QPalette::Base));
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, outline.label);
-    taken = label;
+    painter.fillRect(outline.labelRect, palette().color(QPalette::Base));
+    painter.drawText(outline.labelRect, Qt::AlignLeft | Qt::AlignVCenter, outline.label);
   }
 }
 

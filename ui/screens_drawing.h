@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "more_figures_sheet.h"
 
@@ -17,6 +18,16 @@ class ScreensDrawing : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  // One screen as it is drawn, in the widget's coordinates.
+  struct Outline {
+    QRectF rect;
+    QString label;
+    Qt::PenStyle style;
+    QRectF labelRect;
+  };
+  // Both screens, the one whose label stands on top first; none where there is no room.
+  std::vector<Outline> Outlines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+#include "form1_window.h"
+#include "more_figures_window.h"
+
+namespace zendaro {
+
+inline void ComputeInWindow(Form1Window& window, const QString& diagonal, const QString& pixelsH,
+                            const QString& pixelsV) {
+  window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(diagonal);
+  window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(pixelsH);
+  window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(pixelsV);
+  window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+}
+
+// "Altri dati" opened after two computes, so that it shows every figure and the drawing of both
+// screens; null where it did not become the active window.
+inline MoreFiguresWindow* OpenMoreFiguresAfterTwoComputes(Form1Window& window) {
+  ComputeInWindow(window, QStringLiteral("27"), QStringLiteral("2560"), QStringLiteral("1440"));
+  ComputeInWindow(window, QStringLiteral("32"), QStringLiteral("3840"), QStringLiteral("2160"));
+  auto* moreFigures = window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
+  moreFigures->OpenAction()->trigger();
+  return QTest::qWaitForWindowActive(moreFigures) ? moreFigures : nullptr;
+}
+
+}  // namespace zendaro
