@@ -3,26 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "headless_program.h"
+#include "figures_of_compute.h"
 #include "more_figures_text.h"
 
 namespace zendaro {
 namespace {
-
-// The figures of a compute as the user makes it, from a resolution or, with no counts, at 16:9.
-Figures FiguresOf(std::u16string diagonal, std::u16string pixelsH, std::u16string pixelsV) {
-  HeadlessProgram program{u","};
-  if (pixelsH.empty()) {
-    program.model.Select(Control::Option1);
-    program.form.Option1_Click();
-  }
-  program.model.SetText(Control::Text1, std::move(diagonal));
-  program.model.SetText(Control::Text2, std::move(pixelsH));
-  program.model.SetText(Control::Text3, std::move(pixelsV));
-  program.form.Command1_Click();
-  EXPECT_TRUE(program.model.Results().Shown());
-  return program.model.Results().Shown().value_or(Figures{});
-}
 
 // "name = value", so that a failure shows both.
 std::vector<std::u16string> Texts(const std::vector<FigureLine>& lines) {

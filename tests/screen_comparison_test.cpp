@@ -5,29 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "headless_program.h"
+#include "figures_of_compute.h"
 #include "screen_comparison.h"
 
 namespace zendaro {
 namespace {
-
-// The figures of computes as the user makes them, from a resolution or, with no counts, at 16:9.
-class ScreenComparisonTest : public testing::Test {
- protected:
-  Figures FiguresOf(std::u16string diagonal, std::u16string pixelsH, std::u16string pixelsV) {
-    HeadlessProgram program{u","};
-    if (pixelsH.empty()) {
-      program.model.Select(Control::Option1);
-      program.form.Option1_Click();
-    }
-    program.model.SetText(Control::Text1, std::move(diagonal));
-    program.model.SetText(Control::Text2, std::move(pixelsH));
-    program.model.SetText(Control::Text3, std::move(pixelsV));
-    program.form.Command1_Click();
-    EXPECT_TRUE(program.model.Results().Shown());
-    return program.model.Results().Shown().value_or(Figures{});
-  }
-};
 
 // What a row expects of one difference: none, an amount alone, or an amount and a percentage.
 struct ExpectedDifference {
@@ -66,7 +48,7 @@ struct ComparisonCase {
   ExpectedDifference width, height, area, density;
 };
 
-TEST_F(ScreenComparisonTest, NowMinusBefore) {
+TEST(ScreenComparisonTest, NowMinusBefore) {
   const ComparisonCase cases[] = {
       {"larger",
        {u"27", u"2560", u"1440"},
