@@ -13,6 +13,20 @@ namespace zendaro {
 
 namespace {
 
+// A screen as a desktop sees it: its native mode and the diagonal its size is derived from
+// (square pixels), as a display reporting its size in its EDID would.
+struct NativeScreen {
+  int width;   // pixels
+  int height;  // pixels
+  double diagonalInches;
+};
+
+// GNOME 48 picks a whole scale unless fractional scaling is turned on.
+struct Gnome48Choice {
+  ScaleChoice whole;
+  ScaleChoice fractional;
+};
+
 constexpr double kMillimetresPerInch = kCentimetresPerInch * kMillimetresPerCentimetre;
 constexpr double kLargestModeCount = 65535;   // a display mode's counts are 16 bits
 constexpr double kLaptopDiagonalInches = 20;  // below it, taken as a laptop's panel with a lid
@@ -222,8 +236,8 @@ double Plasma63Scale(const NativeScreen& screen) {
   return std::round(kPlasma63Steps * scale) / kPlasma63Steps;
 }
 
-}  // namespace
-
+// The screen for whole pixel counts a display mode can hold and a positive diagonal whose size
+// in millimetres stays in a double's range.
 std::optional<NativeScreen> NativeScreenOf(double diagonalInches, double pixelsH, double pixelsV) {
   if (!IsModeCount(pixelsH) || !IsModeCount(pixelsV) || !(diagonalInches > 0) ||
       !std::isfinite(diagonalInches * kMillimetresPerInch)) {
@@ -258,6 +272,8 @@ ScaleChoice Plasma527Default(const NativeScreen& screen) {
 ScaleChoice Plasma63Default(const NativeScreen& screen) {
   return AtScale(screen, Plasma63Scale(screen));
 }
+
+}  // namespace
 
 std::optional<std::array<DesktopDefault, 4>> DesktopDefaults(double diagonalInches, double pixelsH,
                                                              double pixelsV) {

@@ -37,6 +37,14 @@ std::optional<double> DensityOf(const Figures& figures) {
   return PixelsPerInch(figures.diagonalInches, figures.pixels->countH, figures.pixels->countV);
 }
 
+std::optional<Difference> DifferenceOf(double now, double before) {
+  if (!IsPositive(now) || !IsPositive(before)) {
+    return std::nullopt;
+  }
+  const double amount = now - before;
+  return Difference{amount, Percentage(amount, before)};
+}
+
 std::optional<Difference> DifferenceOfBoth(const std::optional<double>& now,
                                            const std::optional<double>& before) {
   if (!now || !before) {
@@ -46,14 +54,6 @@ std::optional<Difference> DifferenceOfBoth(const std::optional<double>& now,
 }
 
 }  // namespace
-
-std::optional<Difference> DifferenceOf(double now, double before) {
-  if (!IsPositive(now) || !IsPositive(before)) {
-    return std::nullopt;
-  }
-  const double amount = now - before;
-  return Difference{amount, Percentage(amount, before)};
-}
 
 ScreenComparison CompareScreens(const Figures& now, const Figures& before) {
   ScreenComparison comparison;

@@ -14,10 +14,6 @@ struct Difference {
   std::optional<double> percent;
 };
 
-// Nothing unless both figures are positive numbers: the sides of a negative diagonal, say,
-// compare to nothing.
-std::optional<Difference> DifferenceOf(double now, double before);
-
 struct ScreenComparison {
   std::optional<Difference> width;    // b, cm
   std::optional<Difference> height;   // a, cm
@@ -25,6 +21,8 @@ struct ScreenComparison {
   std::optional<Difference> density;  // PPI, when both come from a resolution
 };
 
+// A figure is compared only when both are positive numbers: the sides of a negative diagonal,
+// say, compare to nothing.
 ScreenComparison CompareScreens(const Figures& now, const Figures& before);
 
 }  // namespace zendaro
