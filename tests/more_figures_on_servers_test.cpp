@@ -26,7 +26,7 @@ TEST_F(MoreFiguresOnServerTest, MapsBesideTheMainWindowWithTheFiguresAndCloses) 
                   QStringLiteral("1440"));
   auto* moreFigures = program.window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
   ASSERT_NE(moreFigures, nullptr);
-  moreFigures->OpenAction()->trigger();
+  program.window.Actions().moreFigures->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(moreFigures));
   EXPECT_TRUE(moreFigures->isWindow());
   EXPECT_EQ(moreFigures->windowHandle()->transientParent(), program.window.windowHandle());

@@ -12,8 +12,8 @@
 namespace zendaro {
 namespace {
 
-std::optional<double> Diagonal(const std::optional<Figures>& figures) {
-  return figures ? std::optional(figures->diagonalInches) : std::nullopt;
+std::optional<double> Diagonal(const ComputeRecord* record) {
+  return record != nullptr ? std::optional(record->figures.diagonalInches) : std::nullopt;
 }
 
 // Which computes the record holds after a sequence of clicks, by their diagonals.

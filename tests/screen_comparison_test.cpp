@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "figures_of_compute.h"
+#include "record_of_compute.h"
 #include "screen_comparison.h"
 
 namespace zendaro {
@@ -38,13 +38,9 @@ void ExpectDifference(const std::optional<Difference>& actual, const ExpectedDif
   }
 }
 
-struct Screen {
-  std::u16string diagonal, pixelsH, pixelsV;
-};
-
 struct ComparisonCase {
   const char* name;
-  Screen now, before;
+  Entries now, before;
   ExpectedDifference width, height, area, density;
 };
 
@@ -113,9 +109,9 @@ TEST(ScreenComparisonTest, NowMinusBefore) {
   };
   for (const ComparisonCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScreenComparison comparison =
-        CompareScreens(FiguresOf(c.now.diagonal, c.now.pixelsH, c.now.pixelsV),
-                       FiguresOf(c.before.diagonal, c.before.pixelsH, c.before.pixelsV));
+    const std::optional<ScreenComparison> compared = RecordOfComputes({c.before, c.now}).comparison;
+    ASSERT_TRUE(compared);
+    const ScreenComparison& comparison = *compared;
     ExpectDifference(comparison.width, c.width, "width");
     ExpectDifference(comparison.height, c.height, "height");
     ExpectDifference(comparison.area, c.area, "area");

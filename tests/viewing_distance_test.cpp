@@ -12,11 +12,6 @@ namespace {
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Figures FromResolution(double diagonalInches, double countH, double countV) {
-  // Only the diagonal and the counts take part; the sides are left at nothing in particular.
-  return {diagonalInches, 0, countH / countV, 0, 0, PixelFigures{countH, countV, 0, 0}};
-}
-
 TEST(PixelsPerInchTest, DiagonalPixelsOverDiagonalInches) {
   const struct {
     const char* screen;
@@ -48,29 +43,21 @@ TEST(PixelsPerInchTest, DiagonalPixelsOverDiagonalInches) {
 
 TEST(ViewingDistanceTest, WherePixelsSpanOneMinuteOfArc) {
   const struct {
-    const char* screen;
-    double diagonal, countH, countV;
+    double pixelsPerInch;
     std::optional<double> expectedCm;
   } cases[] = {
-      {"27 2560x1440", 27, 2560, 1440, 80.2669},
-      {"13.3 2560x1600", 13.3, 2560, 1600, 38.4693},
-      {"15.6 1920x1080", 15.6, 1920, 1080, 61.8352},
-      {"24 1920x1080", 24, 1920, 1080, 95.1311},
-      {"no density", -24, 1920, 1080, std::nullopt},
-      {"farther than a double", 1e306, 1, 1, std::nullopt},
+      {108.785539, 80.2669},
+      {226.983005, 38.4693},
+      {100, 87.3188},
+      {1e-306, std::nullopt},  // farther than a double
   };
   for (const auto& c : cases) {
-    const std::optional<double> distance =
-        ViewingDistanceCm(FromResolution(c.diagonal, c.countH, c.countV));
-    ASSERT_EQ(distance.has_value(), c.expectedCm.has_value()) << c.screen;
+    const std::optional<double> distance = PixelBlendDistanceCm(c.pixelsPerInch);
+    ASSERT_EQ(distance.has_value(), c.expectedCm.has_value()) << c.pixelsPerInch;
     if (distance) {
-      EXPECT_NEAR(*distance, *c.expectedCm, 1e-4) << c.screen;
+      EXPECT_NEAR(*distance, *c.expectedCm, 1e-4) << c.pixelsPerInch;
     }
   }
-}
-
-TEST(ViewingDistanceTest, NoneWithoutAResolution) {
-  EXPECT_EQ(ViewingDistanceCm({27, 68.58, 16.0 / 9, 33.62, 59.77, std::nullopt}), std::nullopt);
 }
 
 TEST(ViewingDistanceTest, NoneWithoutAPositiveDensity) {

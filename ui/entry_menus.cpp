@@ -62,7 +62,7 @@ void AddCommonResolutions(QMenu& menu, Entries entries) {
 }
 
 void ShowMenu(QLineEdit* edit, QPoint where, const QWidget& window, Entries entries,
-              const Form1Model& model, QAction* moreFigures) {
+              const Form1Model& model, const WindowActions& actions) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
   menu->addSeparator();
   AddThisScreen(*menu, window, entries);
@@ -70,22 +70,22 @@ void ShowMenu(QLineEdit* edit, QPoint where, const QWidget& window, Entries entr
     AddCommonResolutions(*menu, entries);
   }
   menu->addSeparator();
-  AddResultCopyItems(*menu, model, moreFigures);
+  AddResultCopyItems(*menu, model, actions);
   menu->exec(edit->mapToGlobal(where));
 }
 
 }  // namespace
 
 void ExtendEntryMenus(QWidget& window, const Form1Controls& controls, const Form1Model& model,
-                      QAction* moreFigures) {
+                      const WindowActions& actions) {
   const Entries entries{controls.Entry(Control::Text1), controls.Entry(Control::Text2),
                         controls.Entry(Control::Text3)};
   for (const EntryHandle& entry : controls.entries) {
     QLineEdit* edit = entry.edit;
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QLineEdit::customContextMenuRequested, edit,
-                     [&window, &model, edit, entries, moreFigures](QPoint where) {
-                       ShowMenu(edit, where, window, entries, model, moreFigures);
+                     [&window, &model, edit, entries, actions](QPoint where) {
+                       ShowMenu(edit, where, window, entries, model, actions);
                      });
   }
 }

@@ -1,7 +1,5 @@
 #include "form1_window.h"
 
-#include <QShortcut>
-
 #include "accessibility.h"
 #include "caption_fit.h"
 #include "entry_menus.h"
@@ -15,11 +13,12 @@
 #include "result_tooltips.h"
 #include "small_screens.h"
 #include "titles.h"
+#include "window_actions.h"
 
 namespace zendaro {
 
 Form1Window::Form1Window(Form1Model& model, Form1& form)
-    : model_(model), form_(form), face_(new Form1Face) {
+    : model_(model), form_(form), face_(new Form1Face), actions_(MakeWindowActions(*this)) {
   // Before anything asks for the window's accessible interface.
   ReadWindowAndFaceForAssistiveTechnology(staticMetaObject);
   setWindowTitle(ApplicationTitle());
@@ -35,15 +34,16 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   DescribeForAssistiveTechnology(controls_);
   OfferResultSelection(*this, controls_);
   ShowResultDetailsInTooltips(controls_, model_);
-  // Only the menus need something made before them: Altri dati's action, which they offer.
-  auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this);
+  // The keys and items that both windows and every menu share, each connected by its feature.
+  BindWindowActions(*this, actions_);
+  OfferResultCopying(controls_, model_, actions_);
+  connect(this, &Form1Window::resultsChanged, this,
+          [this] { FollowResultsOnScreen(actions_, model_); });
+  ExtendEntryMenus(*this, controls_, model_, actions_);
+  OpenMenusFromKeyboard(controls_, model_, actions_);
+  auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this, actions_);
   connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
-  OfferResultCopying(*this, controls_, model_, moreFigures->OpenAction());
-  ExtendEntryMenus(*this, controls_, model_, moreFigures->OpenAction());
-  OpenMenusFromKeyboard(*this, controls_, model_, moreFigures->OpenAction());
-  // Ctrl+Q as in other Qt programs, on desktops whose key bindings name no quit key too.
-  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-  connect(quit, &QShortcut::activated, this, &QWidget::close);
+  connect(actions_.moreFigures, &QAction::triggered, moreFigures, &MoreFiguresWindow::Open);
   controls_.Entry(Control::Text1)->setFocus();
   model_.SetObserver(this);
 }

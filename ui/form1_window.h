@@ -7,6 +7,7 @@
 #include "form1_controls.h"
 #include "form1_face.h"
 #include "form1_model.h"
+#include "window_actions.h"
 
 namespace zendaro {
 
@@ -27,6 +28,8 @@ class Form1Window : public QWidget, private Form1Observer {
   const Form1Controls& Controls() const { return controls_; }
   // The widget that stands for a control of the model.
   QWidget* WidgetOf(Control control) const { return controls_.Widget(control); }
+  // What the keys and every menu do alike here and in "Altri dati".
+  const WindowActions& Actions() const { return actions_; }
 
  signals:
   // A compute or a change of mode changed the results on screen; their captions are set.
@@ -44,6 +47,7 @@ class Form1Window : public QWidget, private Form1Observer {
   Form1& form_;
   Form1Face* face_;
   Form1Controls controls_;
+  WindowActions actions_;
 };
 
 }  // namespace zendaro

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeySequence>
 #include <QMenu>
-#include <QShortcut>
 
 #include "result_copying.h"
 
@@ -12,13 +10,11 @@ namespace zendaro {
 
 namespace {
 
-const QKeySequence kMenuKeys(Qt::SHIFT | Qt::Key_F10);
-
 // Where and how Qt opens a menu for the Menu key: at the focused control's text cursor, or its
 // middle when it has none.
-void OpenFocusedMenu(const QWidget& window) {
+void OpenFocusedMenu() {
   QWidget* focused = QApplication::focusWidget();
-  if (focused == nullptr || focused->window() != &window || !focused->isEnabled()) {
+  if (focused == nullptr || !focused->isEnabled()) {
     return;
   }
   const QPoint where = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
@@ -27,27 +23,25 @@ void OpenFocusedMenu(const QWidget& window) {
 }
 
 // The option buttons and the compute button have no menu of their own.
-void GiveResultCopyMenu(QWidget* widget, const Form1Model& model, QAction* moreFigures) {
+void GiveResultCopyMenu(QWidget* widget, const Form1Model& model, const WindowActions& actions) {
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
-                   [widget, &model, moreFigures](QPoint where) {
+                   [widget, &model, actions](QPoint where) {
                      QMenu menu(widget);
-                     AddResultCopyItems(menu, model, moreFigures);
+                     AddResultCopyItems(menu, model, actions);
                      menu.exec(widget->mapToGlobal(where));
                    });
 }
 
 }  // namespace
 
-void OpenMenusFromKeyboard(QWidget& window, const Form1Controls& controls, const Form1Model& model,
-                           QAction* moreFigures) {
-  auto* menuKeys = new QShortcut(kMenuKeys, &window);
-  QObject::connect(menuKeys, &QShortcut::activated, &window,
-                   [&window] { OpenFocusedMenu(window); });
+void OpenMenusFromKeyboard(const Form1Controls& controls, const Form1Model& model,
+                           const WindowActions& actions) {
+  QObject::connect(actions.openMenu, &QAction::triggered, actions.openMenu, OpenFocusedMenu);
   for (const OptionHandle& option : controls.options) {
-    GiveResultCopyMenu(option.button, model, moreFigures);
+    GiveResultCopyMenu(option.button, model, actions);
   }
-  GiveResultCopyMenu(controls.command1, model, moreFigures);
+  GiveResultCopyMenu(controls.command1, model, actions);
 }
 
 }  // namespace zendaro

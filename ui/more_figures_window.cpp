@@ -1,15 +1,18 @@
 #include "more_figures_window.h"
 
+#include <QContextMenuEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "accessibility.h"
 #include "clipboard.h"
@@ -24,18 +27,16 @@ namespace zendaro {
 namespace {
 
 const QString kTitle = QStringLiteral("Altri dati");
-const QKeySequence kOpenKeys(Qt::CTRL | Qt::Key_I);
-const QKeySequence kCloseKeys[] = {QKeySequence(Qt::Key_Escape),
-                                   QKeySequence(Qt::CTRL | Qt::Key_W)};
 constexpr int kGap = 8;  // between the two windows' frames
 constexpr int kValueRoomChars = 2;
 
 // A figure's value, selectable as a text box's, read out under its caption's name. Ctrl+C
 // copies the selection, or the whole value where nothing is selected: Tab selects it all, but a
-// click or the window's activation does not.
+// click or the window's activation does not. Its menu is a text box's, then copying all results.
 class ValueBox : public OutlinedLineEdit {
  public:
-  using OutlinedLineEdit::OutlinedLineEdit;
+  ValueBox(const QString& text, QAction* copyAll, QWidget* parent)
+      : OutlinedLineEdit(text, parent), copyAll_(copyAll) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -45,10 +46,20 @@ class ValueBox : public OutlinedLineEdit {
     }
     OutlinedLineEdit::keyPressEvent(event);
   }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(copyAll_);
+    menu->exec(event->globalPos());
+  }
+
+ private:
+  QAction* copyAll_;
 };
 
-QLineEdit* NewValueBox(const FigureLine& line, QWidget* parent) {
-  auto* value = new ValueBox(ToQString(line.value), parent);
+QLineEdit* NewValueBox(const FigureLine& line, QAction* copyAll, QWidget* parent) {
+  auto* value = new ValueBox(ToQString(line.value), copyAll, parent);
   value->setReadOnly(true);
   value->setAccessibleName(ToQString(line.name));
   value->setCursorPosition(0);
@@ -60,7 +71,8 @@ QLineEdit* NewValueBox(const FigureLine& line, QWidget* parent) {
   return value;
 }
 
-QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, QWidget* parent) {
+QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, QAction* copyAll,
+                    QWidget* parent) {
   auto* box = new QGroupBox(ToQString(section.title), parent);
   auto* form = new QFormLayout(box);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -68,7 +80,7 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   for (const FigureLine& line : section.lines) {
     auto* caption = new QLabel(ToQString(line.name), box);
-    QLineEdit* value = NewValueBox(line, box);
+    QLineEdit* value = NewValueBox(line, copyAll, box);
     caption->setBuddy(value);
     form->addRow(caption, value);
   }
@@ -96,14 +108,14 @@ QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
 }
 
 // Made on the window's face, so that each value box is measured in the font it is shown in.
-QWidget* SheetWidget(const MoreFiguresSheet& sheet, QWidget* face) {
+QWidget* SheetWidget(const MoreFiguresSheet& sheet, QAction* copyAll, QWidget* face) {
   auto* widget = new QWidget(face);
   auto* layout = new QVBoxLayout(widget);
   if (!sheet.nothingComputed.empty()) {
     layout->addWidget(NothingComputed(sheet, widget));
   }
   for (const SheetSection& section : sheet.sections) {
-    layout->addWidget(SectionBox(section, sheet, widget));
+    layout->addWidget(SectionBox(section, sheet, copyAll, widget));
   }
   layout->addStretch();
   return widget;
@@ -118,8 +130,13 @@ QRect LikelyFrame(const QWidget& window) {
 
 }  // namespace
 
-MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside)
-    : QWidget(&beside, Qt::Window), results_(results), beside_(beside), face_(new QWidget) {
+MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside,
+                                     const WindowActions& actions)
+    : QWidget(&beside, Qt::Window),
+      results_(results),
+      beside_(beside),
+      face_(new QWidget),
+      actions_(actions) {
   ReadAsWindowForAssistiveTechnology(staticMetaObject);
   setObjectName(QStringLiteral("MoreFigures"));
   setWindowTitle(kTitle);
@@ -128,15 +145,10 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
   setAttribute(Qt::WA_QuitOnClose, false);
   new QVBoxLayout(face_);
   ScrollWhenSmaller(*this, face_);
-  for (const QKeySequence& keys : kCloseKeys) {
-    auto* close = new QShortcut(keys, this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
-  }
-  open_ = new QAction(kTitle, &beside);
-  open_->setShortcut(kOpenKeys);
-  open_->setShortcutVisibleInContextMenu(true);
-  connect(open_, &QAction::triggered, this, &MoreFiguresWindow::Open);
-  beside.addAction(open_);
+  BindWindowActions(*this, actions);
+  // As a dialog closes.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 // Closed, it only notes the change: a compute should not wait for figures nobody sees.
@@ -151,7 +163,7 @@ void MoreFiguresWindow::Follow() {
 
 void MoreFiguresWindow::Rebuild() {
   delete sheet_;
-  sheet_ = SheetWidget(SheetOf(results_), face_);
+  sheet_ = SheetWidget(SheetOf(results_), actions_.copyAll, face_);
   face_->layout()->addWidget(sheet_);
   sheet_->show();
   stale_ = false;

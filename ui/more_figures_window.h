@@ -1,21 +1,22 @@
 #pragma once
 
-#include <QAction>
 #include <QWidget>
 
 #include "results_on_screen.h"
+#include "window_actions.h"
 
 namespace zendaro {
 
 // "Altri dati": a window of its own, beside the main one, with every figure worked out about the
 // results on screen, each a caption and a read-only text the Tab key reaches and Ctrl+C copies.
-// Escape and Ctrl+W close it. It belongs to the main window and ends with it.
+// The window actions' keys work here as in the main window; Escape closes it too. It belongs to
+// the main window and ends with it.
 class MoreFiguresWindow : public QWidget {
   // Its class name is how assistive technology knows it for a window.
   Q_OBJECT
 
  public:
-  MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside);
+  MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside, const WindowActions& actions);
 
   // Writes the figures again from the results on screen, now or when it next opens; connected
   // to each change of them.
@@ -23,9 +24,6 @@ class MoreFiguresWindow : public QWidget {
   // Shows the window beside the main one the first time, then raises it where it is, and
   // activates it.
   void Open();
-  // "Altri dati" with its key, Ctrl+I, live wherever the focus is in the main window, for the
-  // menus to show too.
-  QAction* OpenAction() const { return open_; }
 
  private:
   void Rebuild();
@@ -38,7 +36,7 @@ class MoreFiguresWindow : public QWidget {
   QWidget& beside_;
   QWidget* face_;
   QWidget* sheet_ = nullptr;
-  QAction* open_;
+  WindowActions actions_;
   bool placed_ = false;
   bool stale_ = true;  // the figures shown are not those on screen any more
 };

@@ -1,11 +1,9 @@
 #include "result_copying.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
 
 #include "clipboard.h"
 #include "qt_text.h"
@@ -16,43 +14,18 @@ namespace zendaro {
 namespace {
 
 const QString kCopy = QStringLiteral("Copia");
-const QString kCopyAll = QStringLiteral("Copia tutti i risultati");
-const QKeySequence kCopyAllKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-
-void CopyAll(const Form1Model& model) {
-  const std::u16string text = AllResultsText(model.Results());
-  if (!text.empty()) {
-    ToClipboard(ToQString(text));
-  }
-}
-
-// The item shows the key that does the same from the window. Its menu lives only while open,
-// when the window's keys are not live, so the key is never bound twice in the window, which Qt
-// would treat as ambiguous and ignore.
-void ShowKeys(QAction* action, const QKeySequence& keys) {
-  action->setShortcut(keys);
-  action->setShortcutVisibleInContextMenu(true);
-}
-
-// The window's own action, whose key is bound once, in the window, wherever it is shown.
-void AddCopyAllAndMore(QMenu& menu, const Form1Model& model, QAction* moreFigures) {
-  QAction* copyAll = menu.addAction(kCopyAll, &menu, [&model] { CopyAll(model); });
-  copyAll->setEnabled(model.Results().Shown().has_value());
-  ShowKeys(copyAll, kCopyAllKeys);
-  menu.addAction(moreFigures);
-}
 
 bool FocusHasSelection() {
   const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
   return edit != nullptr && edit->hasSelectedText();
 }
 
-// A result box's own menu: its selection or else its whole value, then all results.
+// A result box's own menu: its selection or else its whole value, then the window actions.
 class ResultMenu : public QObject {
  public:
-  ResultMenu(QLabel* label, const Form1Model& model, QAction* moreFigures)
-      : QObject(label), label_(label), model_(model), moreFigures_(moreFigures) {
-    label->installEventFilter(this);
+  ResultMenu(const ResultHandle& result, const Form1Model& model, const WindowActions& actions)
+      : QObject(result.label), result_(result), model_(model), actions_(actions) {
+    result.label->installEventFilter(this);
   }
 
  protected:
@@ -66,54 +39,53 @@ class ResultMenu : public QObject {
 
  private:
   void Show(QPoint where) {
-    QMenu menu(label_);
-    const bool selected = label_->hasSelectedText();
-    const QString value = selected ? label_->selectedText() : label_->text();
+    QMenu menu(result_.label);
+    const bool selected = result_.label->hasSelectedText();
+    const QString value = selected ? result_.label->selectedText()
+                                   : ToQString(ResultValue(result_.control, model_.Results()));
     QAction* copy = menu.addAction(kCopy, &menu, [value] { ToClipboard(value); });
     copy->setEnabled(!value.isEmpty());
     // Ctrl+C does the same only while this box holds the selection and the focus has none.
     if (selected && !FocusHasSelection()) {
-      ShowKeys(copy, QKeySequence::Copy);
+      copy->setShortcut(QKeySequence::Copy);
+      copy->setShortcutVisibleInContextMenu(true);
     }
-    AddCopyAllAndMore(menu, model_, moreFigures_);
+    AddWindowActions(menu, actions_);
     menu.exec(where);
   }
 
-  QLabel* label_;
+  ResultHandle result_;
   const Form1Model& model_;
-  QAction* moreFigures_;
+  WindowActions actions_;
 };
-
-// The whole value a result box shows, or nothing.
-QString ValueOf(Control box, const ResultsOnScreen& results) {
-  if (!results.Shown()) {
-    return {};
-  }
-  return ToQString(ResultCaption(box, *results.Shown(), results.Separator()).value_or(u""));
-}
 
 }  // namespace
 
-void AddResultCopyItems(QMenu& menu, const Form1Model& model, QAction* moreFigures) {
+void OfferResultCopying(const Form1Controls& controls, const Form1Model& model,
+                        const WindowActions& actions) {
+  for (const ResultHandle& result : controls.results) {
+    new ResultMenu(result, model, actions);
+  }
+  QObject::connect(actions.copyAll, &QAction::triggered, actions.copyAll,
+                   [&model] { ToClipboard(ToQString(AllResultsText(model.Results()))); });
+  FollowResultsOnScreen(actions, model);
+}
+
+void FollowResultsOnScreen(const WindowActions& actions, const Form1Model& model) {
+  actions.copyAll->setEnabled(model.Results().Shown() != nullptr);
+}
+
+void AddResultCopyItems(QMenu& menu, const Form1Model& model, const WindowActions& actions) {
   for (Control box : kResultBoxes) {
     if (!model.Visible(box)) {
       continue;
     }
-    const QString value = ValueOf(box, model.Results());
+    const QString value = ToQString(ResultValue(box, model.Results()));
     QAction* copy = menu.addAction(kCopy + u' ' + ToQString(ResultName(box)), &menu,
                                    [value] { ToClipboard(value); });
     copy->setEnabled(!value.isEmpty());
   }
-  AddCopyAllAndMore(menu, model, moreFigures);
-}
-
-void OfferResultCopying(QWidget& window, const Form1Controls& controls, const Form1Model& model,
-                        QAction* moreFigures) {
-  for (const ResultHandle& result : controls.results) {
-    new ResultMenu(result.label, model, moreFigures);
-  }
-  auto* copyAll = new QShortcut(kCopyAllKeys, &window);
-  QObject::connect(copyAll, &QShortcut::activated, &window, [&model] { CopyAll(model); });
+  AddWindowActions(menu, actions);
 }
 
 }  // namespace zendaro

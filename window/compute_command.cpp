@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "compute_record.h"
 #include "form1.h"
 #include "number_text.h"
 #include "results_text.h"
@@ -178,7 +179,8 @@ void Form1::Refuse(Control entry, const std::u16string& message) {
   module_.RejectEntry(message);
 }
 
-// The one place where a computation's figures become the shared state and the results shown.
+// The one place where a computation's figures become the shared state, the record of the
+// compute and the results shown.
 void Form1::Present(const Figures& figures) {
   if (figures.pixels) {
     module_.PixelsH = figures.pixels->countH;
@@ -188,13 +190,14 @@ void Form1::Present(const Figures& figures) {
   module_.DiagonalCm = figures.diagonalCm;
   module_.SideA = figures.sideA;
   module_.SideB = figures.sideB;
+  ComputeRecord record = RecordOf(figures, model_.Results().Latest());
   for (Control resultBox : kResultBoxes) {
     if (std::optional<std::u16string> caption =
-            ResultCaption(resultBox, figures, decimalSeparator_)) {
+            ResultCaption(resultBox, record, decimalSeparator_)) {
       model_.SetCaption(resultBox, std::move(*caption));
     }
   }
-  model_.ShowResults(figures, decimalSeparator_);
+  model_.ShowResults(std::move(record), decimalSeparator_);
 }
 
 }  // namespace zendaro

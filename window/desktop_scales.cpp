@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "aspect_as_size.h"
 #include "figures.h"
 
 namespace zendaro {
@@ -27,7 +28,6 @@ struct Gnome48Choice {
   ScaleChoice fractional;
 };
 
-constexpr double kMillimetresPerInch = kCentimetresPerInch * kMillimetresPerCentimetre;
 constexpr double kLargestModeCount = 65535;   // a display mode's counts are 16 bits
 constexpr double kLaptopDiagonalInches = 20;  // below it, taken as a laptop's panel with a lid
 
@@ -35,11 +35,6 @@ struct SizeMm {
   double width;
   double height;
 };
-
-// Sizes some displays report in place of their own, their aspect written in millimetres or in
-// centimetres.
-constexpr SizeMm kAspectsAsSizes[] = {{1600, 900}, {1600, 1000}, {160, 90},
-                                      {160, 100},  {16, 9},      {16, 10}};
 
 // GNOME 43: twice the pixels of 96 DPI either way, on a screen at least this tall.
 constexpr int kGnome43HiDpiHeight = 1200;
@@ -99,10 +94,7 @@ double WholeCentimetresAsMm(double mm) {
 }
 
 bool IsAspectAsSize(const SizeMm& size) {
-  return std::any_of(std::begin(kAspectsAsSizes), std::end(kAspectsAsSizes),
-                     [&size](const SizeMm& aspect) {
-                       return aspect.width == size.width && aspect.height == size.height;
-                     });
+  return IsAspectWrittenAsSize(size.width, size.height);
 }
 
 bool HasNoSize(const SizeMm& size) {
@@ -275,14 +267,15 @@ ScaleChoice Plasma63Default(const NativeScreen& screen) {
 
 }  // namespace
 
-std::optional<std::array<DesktopDefault, 4>> DesktopDefaults(double diagonalInches, double pixelsH,
-                                                             double pixelsV) {
+std::optional<std::array<DesktopDefault, kDesktopCount>> DesktopDefaults(double diagonalInches,
+                                                                         double pixelsH,
+                                                                         double pixelsV) {
   const std::optional<NativeScreen> screen = NativeScreenOf(diagonalInches, pixelsH, pixelsV);
   if (!screen) {
     return std::nullopt;
   }
   const Gnome48Choice gnome48 = Gnome48Default(*screen);
-  return std::array{
+  return std::array<DesktopDefault, kDesktopCount>{
       DesktopDefault{kGnome43Name, Gnome43Default(*screen), std::nullopt},
       DesktopDefault{kGnome48Name, gnome48.whole, gnome48.fractional},
       DesktopDefault{kPlasma527Name, Plasma527Default(*screen), std::nullopt},

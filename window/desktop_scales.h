@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -28,10 +29,13 @@ struct DesktopDefault {
   std::optional<ScaleChoice> fractional;  // GNOME 48 only
 };
 
+inline constexpr std::size_t kDesktopCount = 4;
+
 // GNOME 43, GNOME 48, Plasma 5.27 and Plasma 6.3, in that order; nothing unless the counts are
 // whole, from 1 to 65535 as a display mode holds them, and the diagonal is positive with a size
 // in millimetres in a double's range.
-std::optional<std::array<DesktopDefault, 4>> DesktopDefaults(double diagonalInches, double pixelsH,
-                                                             double pixelsV);
+std::optional<std::array<DesktopDefault, kDesktopCount>> DesktopDefaults(double diagonalInches,
+                                                                         double pixelsH,
+                                                                         double pixelsV);
 
 }  // namespace zendaro

@@ -39,8 +39,8 @@ void Form1Model::SetVisible(Control control, bool visible) {
   }
 }
 
-void Form1Model::ShowResults(const Figures& figures, std::u16string separator) {
-  results_.Show(figures, std::move(separator));
+void Form1Model::ShowResults(ComputeRecord record, std::u16string separator) {
+  results_.Show(std::move(record), std::move(separator));
   if (observer_ != nullptr) {
     observer_->ResultsChanged();
   }

@@ -28,7 +28,7 @@ class Form1Model {
   bool Value(Control option) const;
   void SetCaption(Control resultBox, std::u16string caption);
   void SetVisible(Control control, bool visible);
-  void ShowResults(const Figures& figures, std::u16string separator);
+  void ShowResults(ComputeRecord record, std::u16string separator);
   void ClearResults();
 
   // What the user does.

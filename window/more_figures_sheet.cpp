@@ -1,14 +1,14 @@
 #include "more_figures_sheet.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
-#include "control.h"
 #include "desktop_scales.h"
-#include "extra_figures.h"
 #include "number_text.h"
-#include "results_text.h"
 
 namespace zendaro {
 
@@ -23,17 +23,18 @@ const std::u16string kSizesTitle = u"Dimensioni";
 const std::u16string kPixelsTitle = u"Pixel";
 const std::u16string kDesktopsTitle = u"Scala predefinita dei desktop";
 const std::u16string kComparisonTitle = u"Confronto con il calcolo precedente";
+// Each side in centimetres with its inches beside it.
+const std::u16string kWidthCaption = u"larghezza b";
+const std::u16string kHeightCaption = u"altezza a";
+
+constexpr std::array kPixelFigures = {Figure::Density, Figure::PitchWidth, Figure::PitchHeight,
+                                      Figure::BlendDistance};
+constexpr std::array kDifferences = {Figure::WidthDifference, Figure::HeightDifference,
+                                     Figure::AreaDifference, Figure::DensityDifference};
 
 // A diagonal as people write it: no trailing zeros ("27\"", "15,6\"").
 std::u16string DiagonalText(double inches, std::u16string_view separator) {
-  std::u16string text = FormatFixed(inches, kDiagonalDecimals, separator);
-  while (text.back() == u'0') {
-    text.pop_back();
-  }
-  if (text.ends_with(separator)) {
-    text.resize(text.size() - separator.size());
-  }
-  return text + u"\"";
+  return FormatTrimmed(inches, kDiagonalDecimals, separator) + u"\"";
 }
 
 // A pixel count as typed: whole, or else with two decimals.
@@ -48,54 +49,54 @@ std::optional<std::u16string> CountText(double count, std::u16string_view separa
 }
 
 // "2560×1440", or "16:9" in that mode; empty for counts no screen has.
-std::u16string ShapeText(const Figures& figures, std::u16string_view separator) {
-  if (!figures.pixels) {
-    return WholeNumber(kWidescreenWidth) + u":" + WholeNumber(kWidescreenHeight);
+std::u16string ShapeText(const ComputeRecord& record, std::u16string_view separator) {
+  const std::optional<PixelFigures>& pixels = record.figures.pixels;
+  if (!pixels) {
+    return record.aspect ? AspectText(*record.aspect, separator) : u"";
   }
-  const std::optional<std::u16string> h = CountText(figures.pixels->countH, separator);
-  const std::optional<std::u16string> v = CountText(figures.pixels->countV, separator);
+  const std::optional<std::u16string> h = CountText(pixels->countH, separator);
+  const std::optional<std::u16string> v = CountText(pixels->countV, separator);
   return h && v ? *h + u"×" + *v : u"";
 }
 
-ScreenOutline OutlineOf(const Figures& figures, std::u16string_view separator) {
-  std::u16string label = DiagonalText(figures.diagonalInches, separator);
-  const std::u16string shape = ShapeText(figures, separator);
+ScreenOutline OutlineOf(const ComputeRecord& record, std::u16string_view separator) {
+  std::u16string label = DiagonalText(record.figures.diagonalInches, separator);
+  const std::u16string shape = ShapeText(record, separator);
   if (!shape.empty()) {
     label += u" " + shape;
   }
-  return {figures.sideB, figures.sideA, label};
+  return {record.figures.sideB, record.figures.sideA, label};
 }
 
-// A side in centimetres and, where it stays in range, in inches.
-std::u16string Side(Control box, const ResultsOnScreen& results, const std::u16string& inches) {
-  std::u16string text =
-      ResultCaption(box, *results.Shown(), results.Separator()).value_or(u"") + u" cm";
-  if (!inches.empty()) {
-    text += u" = " + inches + u" pollici";
-  }
-  return text;
-}
-
-void AddLine(std::vector<FigureLine>& lines, std::u16string name,
-             const std::optional<std::u16string>& value, std::u16string_view unit) {
-  if (value) {
-    lines.push_back({std::move(name), *value + u" " + std::u16string(unit)});
+void AddLine(std::vector<FigureLine>& lines, std::optional<FigureLine> line) {
+  if (line) {
+    lines.push_back(std::move(*line));
   }
 }
 
-SheetSection Sizes(const ResultsOnScreen& results, const ExtraFigures& extras) {
-  return {kSizesTitle,
-          {{u"larghezza b", Side(Control::Label11, results, extras.sideBInches)},
-           {u"altezza a", Side(Control::Label12, results, extras.sideAInches)},
-           {u"formato", extras.aspect}},
-          {}};
+// "59,77 cm = 23,53 pollici"
+std::u16string BothUnits(Figure centimetres, Figure inches, const ComputeRecord& record,
+                         std::u16string_view separator) {
+  return FigureValue(centimetres, record, separator).value_or(u"") + u" = " +
+         FigureValue(inches, record, separator).value_or(u"");
 }
 
-SheetSection Pixels(const ExtraFigures& extras) {
-  SheetSection section{kPixelsTitle, {}, {}};
-  AddLine(section.lines, u"densità", extras.pixelsPerInch, u"PPI");
-  AddLine(section.lines, u"larghezza pixel", extras.pixelWidthMm, u"mm");
-  AddLine(section.lines, u"altezza pixel", extras.pixelHeightMm, u"mm");
+SheetSection Sizes(const ComputeRecord& record, std::u16string_view separator) {
+  SheetSection section{
+      kSizesTitle,
+      {{kWidthCaption, BothUnits(Figure::SideB, Figure::SideBInches, record, separator)},
+       {kHeightCaption, BothUnits(Figure::SideA, Figure::SideAInches, record, separator)}},
+      {}};
+  AddLine(section.lines, LineOf(Figure::Aspect, record, separator));
+  return section;
+}
+
+SheetSection LinesOf(std::u16string title, std::span<const Figure> figures,
+                     const ComputeRecord& record, std::u16string_view separator) {
+  SheetSection section{std::move(title), {}, {}};
+  for (const Figure figure : figures) {
+    AddLine(section.lines, LineOf(figure, record, separator));
+  }
   return section;
 }
 
@@ -108,38 +109,32 @@ void Add(MoreFiguresSheet& sheet, SheetSection section) {
 
 // Only screens of real sides can be drawn to one scale.
 bool Drawable(const Figures& figures) {
-  const auto real = [](double value) { return std::isfinite(value) && value > 0; };
-  return real(figures.sideA) && real(figures.sideB) && std::isfinite(figures.diagonalInches);
+  return IsPositiveNumber(figures.sideA) && IsPositiveNumber(figures.sideB);
 }
 
 }  // namespace
 
 MoreFiguresSheet SheetOf(const ResultsOnScreen& results) {
   MoreFiguresSheet sheet;
-  if (!results.Shown()) {
+  const ComputeRecord* now = results.Shown();
+  if (now == nullptr) {
     sheet.nothingComputed = kNothingComputed;
     return sheet;
   }
-  const Figures& now = *results.Shown();
   const std::u16string& separator = results.Separator();
-  const ExtraFigures extras = ExtrasOf(now, separator);
-  Add(sheet, Sizes(results, extras));
-  if (now.pixels) {
-    SheetSection pixels = Pixels(extras);
-    for (FigureLine& line : ViewingDistanceLines(now, separator)) {
-      pixels.lines.push_back(std::move(line));
-    }
-    Add(sheet, std::move(pixels));
-    Add(sheet,
-        {kDesktopsTitle, DesktopScaleLines(now, separator), std::u16string(kDesktopScalesCaveat)});
-  }
-  if (const std::optional<Figures>& before = results.Earlier()) {
-    const bool drawn = Drawable(now) && Drawable(*before);
-    Add(sheet, {kComparisonTitle, ComparisonLines(now, *before, separator), {}, drawn});
-    if (drawn) {
+  Add(sheet, Sizes(*now, separator));
+  Add(sheet, LinesOf(kPixelsTitle, kPixelFigures, *now, separator));
+  SheetSection desktops{kDesktopsTitle, DesktopLines(*now, separator),
+                        std::u16string(kDesktopScalesCaveat)};
+  Add(sheet, std::move(desktops));
+  if (const ComputeRecord* before = results.Earlier()) {
+    SheetSection comparison = LinesOf(kComparisonTitle, kDifferences, *now, separator);
+    comparison.drawsScreens = Drawable(now->figures) && Drawable(before->figures);
+    if (comparison.drawsScreens) {
       sheet.screens =
-          MoreFiguresSheet::Screens{OutlineOf(now, separator), OutlineOf(*before, separator)};
+          MoreFiguresSheet::Screens{OutlineOf(*now, separator), OutlineOf(*before, separator)};
     }
+    Add(sheet, std::move(comparison));
   }
   return sheet;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "more_figures_text.h"
+#include "figure_texts.h"
 #include "results_on_screen.h"
 
 namespace zendaro {

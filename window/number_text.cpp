@@ -200,6 +200,23 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
   return FixedText(negative, scaled.Whole(), decimals, separator);
 }
 
+std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator) {
+  std::u16string text = FormatFixed(value, decimals, separator);
+  if (decimals == 0) {
+    return text;
+  }
+  const std::size_t decimalsBegin = text.size() - static_cast<std::size_t>(decimals);
+  std::size_t end = text.size();
+  while (end > decimalsBegin && text[end - 1] == u'0') {
+    --end;
+  }
+  if (end == decimalsBegin) {
+    end -= separator.size();
+  }
+  text.resize(end);
+  return text;
+}
+
 std::u16string WholeNumber(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());

@@ -19,6 +19,10 @@ double LeadingNumber(std::u16string_view text);
 // finite.
 std::u16string FormatFixed(double value, int decimals, std::u16string_view separator);
 
+// As FormatFixed, without the zeros that end the decimals, nor the separator when none is left
+// ("100", "112,5", "174,86" at two decimals).
+std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator);
+
 // The decimal digits of a whole number, with a leading "-" when it is negative.
 std::u16string WholeNumber(std::int64_t value);
 

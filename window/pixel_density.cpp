@@ -2,22 +2,16 @@
 
 #include <cmath>
 
+#include "figures.h"
+
 namespace zendaro {
 
-namespace {
-
-bool IsPositive(double value) {
-  return value > 0 && std::isfinite(value);
-}
-
-}  // namespace
-
 std::optional<double> PixelsPerInch(double diagonalInches, double countH, double countV) {
-  if (!IsPositive(diagonalInches) || !IsPositive(countH) || !IsPositive(countV)) {
+  if (!IsPositiveNumber(diagonalInches) || !IsPositiveNumber(countH) || !IsPositiveNumber(countV)) {
     return std::nullopt;
   }
   const double density = std::hypot(countH, countV) / diagonalInches;
-  if (!IsPositive(density)) {
+  if (!IsPositiveNumber(density)) {
     return std::nullopt;
   }
   return density;

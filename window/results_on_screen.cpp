@@ -4,15 +4,15 @@
 
 namespace zendaro {
 
-void ResultsOnScreen::Show(const Figures& figures, std::u16string separator) {
-  earlier_ = latest_;
-  latest_ = figures;
-  shown_ = figures;
+void ResultsOnScreen::Show(ComputeRecord record, std::u16string separator) {
+  earlier_ = std::move(latest_);
+  latest_ = std::move(record);
+  onScreen_ = true;
   separator_ = std::move(separator);
 }
 
 void ResultsOnScreen::Clear() {
-  shown_.reset();
+  onScreen_ = false;
 }
 
 }  // namespace zendaro

@@ -3,30 +3,31 @@
 #include <optional>
 #include <string>
 
-#include "figures.h"
+#include "compute_record.h"
 
 namespace zendaro {
 
-// The results a compute put on screen, the one record that everything told about them is
-// written from: the result boxes' captions, their tooltips, the copied text, what a screen
-// reader hears. A change of mode takes them off the screen; the compute before them stays
-// known, for comparing one screen with the other.
+// The record of the compute whose results are on screen, and of the compute before it. A change
+// of mode takes the results off the screen; the latest compute stays known, to compare the next
+// one with.
 class ResultsOnScreen {
  public:
   // `separator` is the decimal separator their texts show.
-  void Show(const Figures& figures, std::u16string separator);
+  void Show(ComputeRecord record, std::u16string separator);
   void Clear();
 
-  // The figures on screen; none before the first compute or after a change of mode.
-  const std::optional<Figures>& Shown() const { return shown_; }
-  // The figures of the compute before the one on screen, if there was one.
-  const std::optional<Figures>& Earlier() const { return earlier_; }
+  // The compute on screen; none before the first compute or after a change of mode.
+  const ComputeRecord* Shown() const { return onScreen_ ? &*latest_ : nullptr; }
+  // The compute before the one on screen, if there was one.
+  const ComputeRecord* Earlier() const { return earlier_ ? &*earlier_ : nullptr; }
+  // The last compute, on screen or not: the one a new compute is compared with.
+  const ComputeRecord* Latest() const { return latest_ ? &*latest_ : nullptr; }
   const std::u16string& Separator() const { return separator_; }
 
  private:
-  std::optional<Figures> shown_;
-  std::optional<Figures> latest_;  // stays when the screen is cleared
-  std::optional<Figures> earlier_;
+  std::optional<ComputeRecord> latest_;
+  std::optional<ComputeRecord> earlier_;
+  bool onScreen_ = false;
   std::u16string separator_;
 };
 

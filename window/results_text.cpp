@@ -1,122 +1,57 @@
 #include "results_text.h"
 
 #include <array>
-#include <optional>
-#include <vector>
+#include <span>
 
-#include "extra_figures.h"
-#include "more_figures_text.h"
-#include "number_text.h"
+#include "figure_texts.h"
 
 namespace zendaro {
 
 namespace {
 
-constexpr int kLengthDecimals = 2;  // "0.00"
-constexpr int kRatioDecimals = 5;   // "0.00000"
+constexpr Figure kSideBDetails[] = {Figure::SideBInches};
+constexpr Figure kSideADetails[] = {Figure::SideAInches};
+constexpr Figure kPixelWidthDetails[] = {Figure::PitchWidth, Figure::Density};
+constexpr Figure kPixelHeightDetails[] = {Figure::PitchHeight, Figure::Density};
+constexpr Figure kRatioDetails[] = {Figure::Aspect};
 
-struct Result {
+struct ResultBox {
   Control box;
-  std::u16string_view name;
-  std::u16string_view unit;
-  int decimals;
+  Figure figure;
+  std::span<const Figure> details;  // its tooltip's
 };
 
 // In the order the results are shown and copied.
 constexpr std::array kResults = {
-    Result{Control::Label11, u"b", u"cm", kLengthDecimals},
-    Result{Control::Label12, u"a", u"cm", kLengthDecimals},
-    Result{Control::Label17, u"larghezza pixel", u"mm", kLengthDecimals},
-    Result{Control::Label18, u"altezza pixel", u"mm", kLengthDecimals},
-    Result{Control::Label23, u"b/a", u"", kRatioDecimals},
+    ResultBox{Control::Label11, Figure::SideB, kSideBDetails},
+    ResultBox{Control::Label12, Figure::SideA, kSideADetails},
+    ResultBox{Control::Label17, Figure::PixelWidth, kPixelWidthDetails},
+    ResultBox{Control::Label18, Figure::PixelHeight, kPixelHeightDetails},
+    ResultBox{Control::Label23, Figure::Ratio, kRatioDetails},
 };
 static_assert(kResults.size() == kResultBoxes.size());
 
-// The figure a result box shows, if the computation has it.
-std::optional<double> FigureOf(Control box, const Figures& figures) {
-  switch (box) {
-    case Control::Label11:
-      return figures.sideB;
-    case Control::Label12:
-      return figures.sideA;
-    case Control::Label17:
-      return figures.pixels ? std::optional(figures.pixels->widthMm) : std::nullopt;
-    case Control::Label18:
-      return figures.pixels ? std::optional(figures.pixels->heightMm) : std::nullopt;
-    case Control::Label23:
-      return figures.ratio;
-    default:
-      return std::nullopt;
-  }
-}
+// What the copied text gives below the results, before the desktops.
+constexpr std::array kFiguresBehind = {
+    Figure::SideBInches, Figure::SideAInches, Figure::PitchWidth,    Figure::PitchHeight,
+    Figure::Density,     Figure::Aspect,      Figure::BlendDistance,
+};
 
-const Result* ResultOf(Control box) {
-  for (const Result& result : kResults) {
+const ResultBox& ResultOf(Control box) {
+  for (const ResultBox& result : kResults) {
     if (result.box == box) {
-      return &result;
+      return result;
     }
   }
-  return nullptr;
+  return kResults.front();
 }
 
-std::u16string Unit(std::u16string_view unit) {
-  return unit.empty() ? std::u16string() : u" " + std::u16string(unit);
+std::u16string Line(const FigureLine& line) {
+  return line.name + u" = " + line.value + u"\n";
 }
 
-std::u16string Line(std::u16string_view name, const std::u16string& value,
-                    std::u16string_view unit) {
-  return std::u16string(name) + u" = " + value + Unit(unit) + u"\n";
-}
-
-std::u16string Line(std::u16string_view name, const std::optional<std::u16string>& value,
-                    std::u16string_view unit) {
-  return value ? Line(name, *value, unit) : std::u16string();
-}
-
-std::u16string SideB(const ExtraFigures& extras) {
-  return Line(u"b", extras.sideBInches, u"pollici");
-}
-std::u16string SideA(const ExtraFigures& extras) {
-  return Line(u"a", extras.sideAInches, u"pollici");
-}
-std::u16string PixelWidth(const ExtraFigures& extras) {
-  return Line(u"larghezza pixel", extras.pixelWidthMm, u"mm");
-}
-std::u16string PixelHeight(const ExtraFigures& extras) {
-  return Line(u"altezza pixel", extras.pixelHeightMm, u"mm");
-}
-std::u16string Density(const ExtraFigures& extras) {
-  return Line(u"densità", extras.pixelsPerInch, u"PPI");
-}
-std::u16string Aspect(const ExtraFigures& extras) {
-  return extras.aspect.empty() ? std::u16string() : Line(u"formato", extras.aspect, u"");
-}
-
-// Lines that carry their unit in their value: the distance, the desktops.
-std::u16string Lines(const std::vector<FigureLine>& lines) {
-  std::u16string text;
-  for (const FigureLine& line : lines) {
-    text += Line(line.name, line.value, u"");
-  }
-  return text;
-}
-
-// The extra figures that belong with each result box.
-std::u16string DetailLines(Control box, const ExtraFigures& extras) {
-  switch (box) {
-    case Control::Label11:
-      return SideB(extras);
-    case Control::Label12:
-      return SideA(extras);
-    case Control::Label17:
-      return PixelWidth(extras) + Density(extras);
-    case Control::Label18:
-      return PixelHeight(extras) + Density(extras);
-    case Control::Label23:
-      return Aspect(extras);
-    default:
-      return u"";
-  }
+std::u16string Line(const std::optional<FigureLine>& line) {
+  return line ? Line(*line) : std::u16string();
 }
 
 // Tooltips and the clipboard take the same lines, without the last line break.
@@ -129,54 +64,60 @@ std::u16string Trimmed(std::u16string text) {
 
 }  // namespace
 
-std::optional<std::u16string> ResultCaption(Control resultBox, const Figures& figures,
+std::optional<std::u16string> ResultCaption(Control resultBox, const ComputeRecord& record,
                                             std::u16string_view separator) {
-  const Result* result = ResultOf(resultBox);
-  const std::optional<double> figure = FigureOf(resultBox, figures);
-  if (result == nullptr || !figure) {
-    return std::nullopt;
+  return FigureNumber(ResultOf(resultBox).figure, record, separator);
+}
+
+std::u16string ResultValue(Control resultBox, const ResultsOnScreen& results) {
+  if (results.Shown() == nullptr) {
+    return u"";
   }
-  return FormatFixed(*figure, result->decimals, separator);
+  return ResultCaption(resultBox, *results.Shown(), results.Separator()).value_or(u"");
 }
 
 std::u16string_view ResultName(Control resultBox) {
-  const Result* result = ResultOf(resultBox);
-  return result ? result->name : u"";
+  return FigureName(ResultOf(resultBox).figure);
 }
 
 std::u16string ResultMeaning(Control resultBox) {
-  const Result* result = ResultOf(resultBox);
-  if (result == nullptr) {
-    return u"";
-  }
-  const std::u16string name(result->name);
-  return result->unit.empty() ? name : name + u" [" + std::u16string(result->unit) + u"]";
+  const Figure figure = ResultOf(resultBox).figure;
+  const std::u16string name(FigureName(figure));
+  const std::u16string_view unit = FigureUnit(figure);
+  return unit.empty() ? name : name + u" [" + std::u16string(unit) + u"]";
 }
 
 std::u16string AllResultsText(const ResultsOnScreen& results) {
-  if (!results.Shown()) {
+  const ComputeRecord* record = results.Shown();
+  if (record == nullptr) {
     return u"";
   }
-  const Figures& figures = *results.Shown();
+  const std::u16string& separator = results.Separator();
   std::u16string text;
-  for (const Result& result : kResults) {
-    text += Line(result.name, ResultCaption(result.box, figures, results.Separator()), result.unit);
+  for (const ResultBox& result : kResults) {
+    text += Line(LineOf(result.figure, *record, separator));
   }
-  const ExtraFigures extras = ExtrasOf(figures, results.Separator());
   text += u"\n";
-  text += SideB(extras) + SideA(extras) + PixelWidth(extras) + PixelHeight(extras) +
-          Density(extras) + Aspect(extras);
-  // From a resolution only; none at 16:9.
-  text += Lines(ViewingDistanceLines(figures, results.Separator()));
-  text += Lines(DesktopScaleLines(figures, results.Separator()));
+  for (const Figure figure : kFiguresBehind) {
+    text += Line(LineOf(figure, *record, separator));
+  }
+  for (const FigureLine& desktop : DesktopLines(*record, separator)) {
+    text += Line(desktop);
+  }
   return Trimmed(std::move(text));
 }
 
 std::u16string ResultDetails(Control resultBox, const ResultsOnScreen& results) {
-  if (!results.Shown() || !ResultCaption(resultBox, *results.Shown(), results.Separator())) {
+  const ComputeRecord* record = results.Shown();
+  const ResultBox& result = ResultOf(resultBox);
+  if (record == nullptr || !FigureNumber(result.figure, *record, results.Separator())) {
     return u"";
   }
-  return Trimmed(DetailLines(resultBox, ExtrasOf(*results.Shown(), results.Separator())));
+  std::u16string text;
+  for (const Figure figure : result.details) {
+    text += Line(LineOf(figure, *record, results.Separator()));
+  }
+  return Trimmed(std::move(text));
 }
 
 }  // namespace zendaro

@@ -4,18 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "compute_record.h"
 #include "control.h"
-#include "figures.h"
 #include "results_on_screen.h"
 
 namespace zendaro {
 
-// Everything written about the results, from the figures a compute worked out.
+// Everything written about the results in the main window, from the record of their compute.
 
-// What a result box shows for `figures`, with `separator` as decimal separator: its figure
-// formatted as the box formats it ("34,54"); none when `figures` has no such result.
-std::optional<std::u16string> ResultCaption(Control resultBox, const Figures& figures,
+// What a result box shows, with `separator` as decimal separator ("34,54"); none when the
+// compute has no such result.
+std::optional<std::u16string> ResultCaption(Control resultBox, const ComputeRecord& record,
                                             std::u16string_view separator);
+
+// The whole value a result box shows for the results on screen; empty when it shows none.
+std::u16string ResultValue(Control resultBox, const ResultsOnScreen& results);
 
 // What a result box holds, named as the copied text names it ("b", "larghezza pixel").
 std::u16string_view ResultName(Control resultBox);
@@ -25,12 +28,12 @@ std::u16string_view ResultName(Control resultBox);
 std::u16string ResultMeaning(Control resultBox);
 
 // The results on screen as plain text, one line each with its meaning and unit ("b = 34,54 cm"),
-// then the extra figures behind them, from a resolution with the distance past which pixels
-// blend and each desktop's default scale; empty when no results are on screen.
+// then the figures behind them, from a resolution with the distance past which pixels blend
+// and each desktop's default scale; empty when no results are on screen.
 std::u16string AllResultsText(const ResultsOnScreen& results);
 
-// The extra figures that belong to one result box, a line each ("b = 13,60 pollici"); empty
-// when the box holds no result.
+// The figures behind one result box, a line each ("b = 13,60 pollici"); empty when the box
+// holds no result.
 std::u16string ResultDetails(Control resultBox, const ResultsOnScreen& results);
 
 }  // namespace zendaro

@@ -2,9 +2,14 @@
 
 #include <optional>
 
-#include "figures.h"
-
 namespace zendaro {
+
+// What one screen is compared by.
+struct ComparedScreen {
+  double widthCm;   // b
+  double heightCm;  // a
+  std::optional<double> pixelsPerInch;
+};
 
 // One figure of this screen against the same figure of the previous one: now − before, so
 // positive when this screen's figure is the larger.
@@ -23,6 +28,6 @@ struct ScreenComparison {
 
 // A figure is compared only when both are positive numbers: the sides of a negative diagonal,
 // say, compare to nothing.
-ScreenComparison CompareScreens(const Figures& now, const Figures& before);
+ScreenComparison CompareScreens(const ComparedScreen& now, const ComparedScreen& before);
 
 }  // namespace zendaro

@@ -1,9 +1,8 @@
 #include "screen_entries.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
+#include "aspect_as_size.h"
 #include "figures.h"
 #include "number_text.h"
 
@@ -11,33 +10,12 @@ namespace zendaro {
 
 namespace {
 
-constexpr double kMillimetresPerInch = kCentimetresPerInch * kMillimetresPerCentimetre;
 constexpr int kDiagonalDecimals = 1;
 // From a small tablet to a large television; outside it the window system is guessing.
 constexpr double kSmallestDiagonalInches = 5;
 constexpr double kLargestDiagonalInches = 150;
 // Pixels are square enough that the physical shape follows the resolution's.
 constexpr double kShapeTolerance = 0.1;
-// Sizes some displays report that are their aspect written in millimetres or centimetres.
-constexpr std::array<std::pair<double, double>, 6> kAspectsWrittenAsSizes = {{
-    {1600, 900},
-    {1600, 1000},
-    {160, 90},
-    {160, 100},
-    {16, 9},
-    {16, 10},
-}};
-
-bool IsAspectWrittenAsSize(double widthMm, double heightMm) {
-  for (const auto& [width, height] : kAspectsWrittenAsSizes) {
-    const bool upright = widthMm == height && heightMm == width;
-    if ((widthMm == width && heightMm == height) || upright) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // One millimetre to the pixel, or to the pixel of a whole scale factor, is what servers with no
 // display behind them make up.
 constexpr int kLargestWholeScale = 4;
@@ -55,7 +33,8 @@ bool Plausible(double widthMm, double heightMm, int pixelsH, int pixelsV, double
   if (!(widthMm > 0 && heightMm > 0 && pixelsH > 0 && pixelsV > 0)) {
     return false;
   }
-  if (IsAspectWrittenAsSize(widthMm, heightMm) ||
+  // Either way up: a turned screen reports its size turned too.
+  if (IsAspectWrittenAsSize(widthMm, heightMm) || IsAspectWrittenAsSize(heightMm, widthMm) ||
       IsPixelCount(widthMm, heightMm, pixelsH, pixelsV)) {
     return false;
   }

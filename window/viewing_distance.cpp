@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "pixel_density.h"
+#include "figures.h"
 
 namespace zendaro {
 
@@ -16,22 +16,10 @@ constexpr double kArcminute = std::numbers::pi / (180 * 60);
 std::optional<double> PixelBlendDistanceCm(double pixelsPerInch) {
   const double inches = 1 / (pixelsPerInch * std::tan(kArcminute));
   const double centimetres = inches * kCentimetresPerInch;
-  if (!(pixelsPerInch > 0) || !(centimetres > 0) || !std::isfinite(centimetres)) {
+  if (!IsPositiveNumber(pixelsPerInch) || !IsPositiveNumber(centimetres)) {
     return std::nullopt;
   }
   return centimetres;
-}
-
-std::optional<double> ViewingDistanceCm(const Figures& figures) {
-  if (!figures.pixels) {
-    return std::nullopt;
-  }
-  const std::optional<double> density =
-      PixelsPerInch(figures.diagonalInches, figures.pixels->countH, figures.pixels->countV);
-  if (!density) {
-    return std::nullopt;
-  }
-  return PixelBlendDistanceCm(*density);
 }
 
 }  // namespace zendaro

@@ -115,7 +115,7 @@ void CheckMirror(const Mirror& mirror, const Form1Model& model) {
 // the copied text, the tooltips and "Altri dati", with no NaN or infinity in them.
 void CheckWrittenFromResults(const Form1Model& model) {
   const ResultsOnScreen& results = model.Results();
-  FUZZ_CHECK(results.Shown().has_value());
+  FUZZ_CHECK(results.Shown() != nullptr);
   std::u16string written = AllResultsText(results);
   for (Control box : kResultBoxes) {
     written += ResultDetails(box, results);
@@ -192,7 +192,8 @@ void Choose(Form1& form, Form1Model& model, Control option) {
   widescreen ? form.Option1_Click() : form.Option3_Click();
 
   FUZZ_CHECK(Shown(model, kPixelInputGroup, !widescreen));
-  FUZZ_CHECK(!model.Results().Shown() && !SheetOf(model.Results()).nothingComputed.empty());
+  FUZZ_CHECK(model.Results().Shown() == nullptr &&
+             !SheetOf(model.Results()).nothingComputed.empty());
   for (std::size_t i = 0; i < kPixelSizeGroup.size(); ++i) {
     FUZZ_CHECK(model.Visible(kPixelSizeGroup[i]) == pixelSize[i]);
   }

@@ -23,10 +23,12 @@ struct HeadlessProgram {
     model.SetText(Control::Text3, std::move(pixelsV));
     form.Command1_Click();
   }
-  void Widescreen() {
-    model.Select(Control::Option1);
-    form.Option1_Click();
+  // Selects a mode as the user does: a change of selection runs its handler.
+  void SelectMode(Control option) {
+    model.Select(option);
+    option == Control::Option1 ? form.Option1_Click() : form.Option3_Click();
   }
+  void Widescreen() { SelectMode(Control::Option1); }
 
   RecordingMessageBox box;
   Module1 module{box};

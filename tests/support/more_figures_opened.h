@@ -24,7 +24,7 @@ inline MoreFiguresWindow* OpenMoreFiguresAfterTwoComputes(Form1Window& window) {
   ComputeInWindow(window, QStringLiteral("27"), QStringLiteral("2560"), QStringLiteral("1440"));
   ComputeInWindow(window, QStringLiteral("32"), QStringLiteral("3840"), QStringLiteral("2160"));
   auto* moreFigures = window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
-  moreFigures->OpenAction()->trigger();
+  window.Actions().moreFigures->trigger();
   return QTest::qWaitForWindowActive(moreFigures) ? moreFigures : nullptr;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "aspect.h"
+#include "desktop_scales.h"
+#include "figures.h"
+#include "screen_comparison.h"
+
+namespace zendaro {
+
+// Everything known about one accepted compute, each figure worked out once, here, when its
+// results are shown. Whatever is told about them (the result boxes, their tooltips and menus,
+// the copied text, "Altri dati") formats from this record and works nothing out again. A figure
+// that means nothing for these entries (a density of a negative diagonal, the desktops of
+// half a pixel) is none.
+struct ComputeRecord {
+  Figures figures;  // the entries read and the five results
+  double sideBInches;
+  double sideAInches;
+  std::optional<Aspect> aspect;
+  // From a resolution only.
+  std::optional<double> pixelsPerInch;    // along the diagonal
+  std::optional<double> blendDistanceCm;  // past which single pixels can't be told apart
+  std::optional<std::array<DesktopDefault, kDesktopCount>> desktops;
+  // Against the compute before, when there was one.
+  std::optional<ScreenComparison> comparison;
+};
+
+// The record of `figures`, compared with `before` where there is one.
+ComputeRecord RecordOf(const Figures& figures, const ComputeRecord* before);
+
+}  // namespace zendaro
