@@ -209,6 +209,46 @@ TEST(DesktopDefaultsTest, EdgeScreens) {
   }
 }
 
+// A row on each side of each rule's limits; only the desktop whose rule it is, by its scale.
+TEST(DesktopDefaultsTest, EachSideOfEachLimit) {
+  // By their place among the defaults, GNOME 48's fractional choice last.
+  enum Desktop { kGnome43, kGnome48, kPlasma527, kPlasma63, kGnome48Fractional };
+  const struct {
+    const char* limit;
+    double diagonal, pixelsH, pixelsV;
+    Desktop desktop;
+    double scale;
+  } cases[] = {
+      // 508 by 254 mm: exactly 192 pixels per inch either way, which is not more than 192.
+      {"GNOME 43 at 192 PPI", 22.36, 3840, 1920, kGnome43, 1},
+      {"GNOME 43 past 192 PPI", 22.3, 3840, 1920, kGnome43, 2},
+      {"GNOME 43 at 1200 pixels down", 10, 1920, 1200, kGnome43, 2},
+      {"GNOME 43 below 1200 pixels down", 10, 1920, 1199, kGnome43, 1},
+      // 442 by 249 mm make a diagonal just under 20", 443 by 249 just over.
+      {"GNOME 48 below 20\"", 19.97, 2560, 1440, kGnome48Fractional, 1},
+      {"GNOME 48 at 20\"", 19.99, 2560, 1440, kGnome48Fractional, 1.25},
+      // 200 % leaves 800 by 480 pixels, and no more on a pixel fewer.
+      {"GNOME 48 at its least workspace", 3, 1600, 960, kGnome48, 2},
+      {"GNOME 48 below its least workspace", 3, 1600, 959, kGnome48, 1},
+      // The same size in millimetres either side of 20" typed: a laptop's panel below.
+      {"Plasma 5.27 below 20\"", 19.99, 2560, 1440, kPlasma527, 1.25},
+      {"Plasma 5.27 at 20\"", 20, 2560, 1440, kPlasma527, 1.5},
+      {"Plasma 6.3 below 20\"", 19.99, 2560, 1440, kPlasma63, 1.15},
+      {"Plasma 6.3 at 20\"", 20, 2560, 1440, kPlasma63, 1.55},
+      // 2 mm tall is below the 3 mm a size must have.
+      {"Plasma 6.3 below 3 mm", 0.2, 1920, 1080, kPlasma63, 1},
+      {"Plasma 6.3 at 3 mm", 0.25, 1920, 1080, kPlasma63, 1.35},
+  };
+  for (const auto& c : cases) {
+    const auto defaults = DesktopDefaults(c.diagonal, c.pixelsH, c.pixelsV);
+    ASSERT_TRUE(defaults) << c.limit;
+    const DesktopDefault& desktop = (*defaults)[c.desktop == kGnome48Fractional ? 1 : c.desktop];
+    const ScaleChoice choice =
+        c.desktop == kGnome48Fractional ? *desktop.fractional : desktop.choice;
+    EXPECT_NEAR(choice.scale, c.scale, kScaleTolerance) << c.limit;
+  }
+}
+
 TEST(DesktopDefaultsTest, NoneForWhatNoDisplayModeIs) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

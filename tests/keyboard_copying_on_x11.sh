@@ -2,25 +2,47 @@
 # Copies results with the keyboard alone on a real X server with a window manager, where the
 # keys, the menus and the clipboard are the platform's own: Shift+F10 and the Menu key open the
 # focused control's menu, its items copy one result or all, and Ctrl+C copies a result box's
-# selection. The clipboard is read by another program, as a user's paste would.
+# selection; the window's keys do the same in "Altri dati", where Ctrl+Q ends the program. The
+# clipboard is read by another program, as a user's paste would. Every wait has its bound.
 #   tests/support/on_xvfb.sh -- tests/keyboard_copying_on_x11.sh PROGRAM LOCALE SEPARATOR
 set -euo pipefail
 program=$1 locale=$2 separator=$3
-
-openbox >/dev/null 2>&1 &
-wm=$!
-until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do sleep 0.1; done
-env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$program" &
-app=$!
-trap 'kill $app $wm 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --pid $app --name '^Dimensioni zendaro$' | head -1)
-xdotool windowactivate --sync "$window"
 
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
+
+# Runs a command every tenth of a second until it succeeds, for at most SECONDS; says what it
+# waited for when it gives up.
+#   within SECONDS WHAT COMMAND [ARGUMENT ...]
+within() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "gave up after $seconds s waiting for $what"
+  return 1
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+app=
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+within 20 "openbox to manage the screen" wm_running || exit 1
+env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$program" &
+app=$!
+main_window() { xdotool search --onlyvisible --pid $app --name '^Dimensioni zendaro$' | head -1; }
+within 20 "the window to be mapped" main_window || exit 1
+window=$(main_window)
+active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+is_active() { [ "$(active_name)" = "$1" ]; }
+xdotool windowactivate "$window"
+within 20 "the window to be active" is_active "Dimensioni zendaro" || exit 1
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
@@ -29,32 +51,28 @@ expect_clipboard() {
   # Only a comma between digits is a decimal separator: "100 %, 1366×768" keeps its own.
   local what=$1 expected
   expected=$(printf '%s' "$2" | sed "s/\([0-9]\),\([0-9]\)/\1$separator\2/g")
-  for _ in $(seq 50); do
-    if [ "$(clipboard)" = "$expected" ]; then
-      echo "ok: $what"
-      return
-    fi
-    sleep 0.1
-  done
-  fail "$what: the clipboard holds [$(clipboard)], not [$expected]"
+  holds() { [ "$(clipboard)" = "$1" ]; }
+  if within 5 "the clipboard to hold [$expected]" holds "$expected"; then
+    echo "ok: $what"
+  else
+    fail "$what: the clipboard holds [$(clipboard)], not [$expected]"
+  fi
 }
 
 shown_windows() { xdotool search --onlyvisible --pid $app 2>/dev/null | wc -l; }
 
-# Presses `keys` and waits for the menu they open, then chooses in it with `choice`.
+# Presses `keys` and waits up to 5 s for the menu they open, then chooses in it with `choice`.
 in_menu() {
   local keys=$1 choice=$2 before
   before=$(shown_windows)
+  more_shown() { [ "$(shown_windows)" -gt "$1" ]; }
   xdotool key "$keys"
-  for _ in $(seq 50); do
-    if [ "$(shown_windows)" -gt "$before" ]; then
-      # shellcheck disable=SC2086 # one key a word
-      xdotool key --delay 50 $choice
-      return
-    fi
-    sleep 0.1
-  done
-  fail "$keys opened no menu"
+  if within 5 "the menu of $keys" more_shown "$before"; then
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key --delay 50 $choice
+  else
+    fail "$keys opened no menu"
+  fi
 }
 
 # Results of 15.6" at 1366x768, the entries the window starts with.
@@ -103,24 +121,38 @@ xdotool key End ctrl+c
 expect_clipboard "Ctrl+C with a result selected" "19,42"
 
 # After all those menus, which showed its item and key, Ctrl+I still opens Altri dati, active,
-# and the Tab key there reaches its first figure, which Ctrl+C copies; Escape closes it.
-active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-wait_active() {
-  for _ in $(seq 50); do
-    [ "$(active_name)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
+# and the Tab key there reaches its first figure, which Ctrl+C copies; the window's keys work
+# there as in the main window. Escape closes it.
+open_more_figures() {
+  xdotool key ctrl+i
+  within 5 "Altri dati to be active" is_active "Altri dati"
 }
-xdotool key ctrl+i
-if wait_active "Altri dati"; then
+if open_more_figures; then
   echo "ok: Ctrl+I opens Altri dati"
   xdotool key Tab shift+Tab ctrl+c
   expect_clipboard "Ctrl+C on Altri dati's first figure" "34,54 cm = 13,60 pollici"
+  xdotool key ctrl+shift+c
+  expect_clipboard "Ctrl+Shift+C in Altri dati" "$all_results"
+  printf 'untouched' | xclip -selection clipboard
+  in_menu shift+F10 "Up Return"
+  expect_clipboard "Shift+F10 in Altri dati, Copia tutti i risultati" "$all_results"
+  xdotool key ctrl+i
+  within 5 "Altri dati to stay active after Ctrl+I" is_active "Altri dati" ||
+    fail "Ctrl+I in Altri dati left it"
   xdotool key Escape
-  wait_active "Dimensioni zendaro" || fail "Escape left Altri dati active"
+  within 5 "the main window to be active" is_active "Dimensioni zendaro" ||
+    fail "Escape left Altri dati active"
 else
   fail "Ctrl+I did not open Altri dati"
+fi
+
+# Ctrl+Q in Altri dati ends the program, as it does in the main window.
+ended() { ! kill -0 "$app"; }
+if open_more_figures; then
+  xdotool key ctrl+q
+  within 10 "the program to end after Ctrl+Q in Altri dati" ended || fail "Ctrl+Q did not end it"
+else
+  fail "Ctrl+I did not open Altri dati again"
 fi
 
 [ "$failures" -eq 0 ]

@@ -149,6 +149,48 @@ INSTANTIATE_TEST_SUITE_P(PaletteGivenOrSwitched, LegibilityTest, testing::Bool()
                            return info.param ? "SwitchedWhileRunning" : "GivenAtStart";
                          });
 
+// The result boxes are filled with system colour 9, the text of an active title bar: the text over
+// a highlight, of the active group even when the palette changes while another window is active.
+TEST(ResultFillTest, IsTheActiveHighlightedText) {
+  const QPalette original = QApplication::palette();
+  QPalette palette = Palettes()[1].palette;
+  const QColor nine(0xfa, 0xf0, 0xc8);
+  palette.setColor(QPalette::Active, QPalette::HighlightedText, nine);
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x80, 0x20, 0x20));
+  palette.setColor(QPalette::Base, QColor(0x10, 0x40, 0x10));
+  palette.setColor(QPalette::Highlight, QColor(0x10, 0x10, 0x60));
+  {
+    Program program(u",");
+    program.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
+    QTest::mouseClick(program.window.findChild<QWidget*>("Command1"), Qt::LeftButton);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setPalette(palette);
+    // Widgets take the application's palette a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return program.window.Face().palette().color(QPalette::Active, QPalette::HighlightedText) ==
+             nine;
+    }));
+    for (const bool active : {false, true}) {
+      if (active) {
+        program.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
+      }
+      const QImage image = program.window.grab().toImage();
+      for (const char* box : {"Label11", "Label12", "Label17", "Label18", "Label23"}) {
+        // Inside its frame at the left, where no figure of the right-aligned text reaches.
+        const QRect rect = program.window.findChild<QWidget*>(box)->geometry();
+        EXPECT_EQ(QColor(At(image, rect.topLeft() + QPoint(3, rect.height() / 2))), nine)
+            << box << (active ? " active" : " inactive");
+      }
+    }
+  }
+  QApplication::setPalette(original);
+}
+
 // Some platform themes hand their palette to every widget themselves when the user switches
 // schemes, one widget after another in no particular order: whatever the order, the window must
 // end as a fresh start under that palette does.

@@ -105,13 +105,27 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   }
 }
 
-TEST_F(MoreFiguresSheetTest, LabelsTheScreensWithCountsAsTypedAndNoneNoScreenHas) {
-  Compute(u"15.6", u"1366.5", u"768");
-  Compute(u"1e-300", u"1e300", u"1e300");
-  const MoreFiguresSheet sheet = SheetOf(model.Results());
-  ASSERT_TRUE(sheet.screens);
-  EXPECT_EQ(sheet.screens->now.label, u"0\"");
-  EXPECT_EQ(sheet.screens->before.label, u"15,6\" 1366,50×768");
+TEST(MoreFiguresSheetLabelsTest, LabelTheScreensWithCountsAsTypedAndNoneNoScreenHas) {
+  const struct {
+    std::u16string diagonal, pixelsH, pixelsV;
+    std::u16string label;
+  } cases[] = {
+      {u"15.6", u"1366.5", u"768", u"15,6\" 1366,50×768"},
+      {u"27.00", u"2560", u"1440", u"27\" 2560×1440"},
+      {u"1e-300", u"1e300", u"1e300", u"0\""},
+      // A million pixels either way is the most a label tells.
+      {u"10", u"1000000", u"1000000", u"10\" 1000000×1000000"},
+      {u"10", u"1000001", u"1000000", u"10\""},
+  };
+  for (const auto& c : cases) {
+    HeadlessProgram program(u",");
+    program.Compute(c.diagonal, c.pixelsH, c.pixelsV);
+    program.Compute(u"15.6", u"1920", u"1080");
+    const MoreFiguresSheet sheet = SheetOf(program.model.Results());
+    ASSERT_TRUE(sheet.screens) << testing::PrintToString(c.label);
+    EXPECT_EQ(sheet.screens->before.label, c.label);
+    EXPECT_EQ(sheet.screens->now.label, u"15,6\" 1920×1080");
+  }
 }
 
 TEST_F(MoreFiguresSheetTest, TheDesktopsComeWithTheirCaveat) {

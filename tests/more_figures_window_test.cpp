@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "more_figures_sheet.h"
+#include "more_figures_window.h"
 #include "popup_menu.h"
 #include "qt_text.h"
 #include "screens_drawing.h"
@@ -140,6 +141,44 @@ TEST_F(MoreFiguresWindowTest, StandsBesideTheMainWindowOnTheScreen) {
   const QRect companion = Companion()->frameGeometry();
   EXPECT_GT(companion.left(), main.right());
   EXPECT_TRUE(program.window.screen()->availableGeometry().contains(companion));
+}
+
+// Wherever the main window stands, the other opens beside it, on the screen, no wider than the
+// room on that side.
+TEST_F(MoreFiguresWindowTest, StandsOnTheSideWithRoomAndFitsIt) {
+  Compute("27", "2560", "1440");
+  const QRect room = program.window.screen()->availableGeometry();
+  const struct {
+    const char* name;
+    QPoint main;  // where the main window's frame stands
+    bool right;   // where "Altri dati" stands
+  } cases[] = {
+      {"main window at the left", {0, 0}, true},
+      {"main window at the right",
+       {room.right() + 1 - program.window.frameGeometry().width(), 0},
+       false},
+      {"main window low on the screen",
+       {0, room.bottom() + 1 - program.window.frameGeometry().height()},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Companion()->close();
+    program.window.move(c.main);
+    BackTo("Text1");
+    // Placed anew, as on its first opening.
+    auto* fresh =
+        new MoreFiguresWindow(program.model.Results(), program.window, program.window.Actions());
+    fresh->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh));
+    const QRect main = program.window.frameGeometry();
+    const QRect frame = fresh->frameGeometry();
+    EXPECT_TRUE(c.right ? frame.left() > main.right() : frame.right() < main.left())
+        << "main " << main.left() << ".." << main.right() << ", Altri dati " << frame.left() << ".."
+        << frame.right();
+    EXPECT_TRUE(room.contains(frame));
+    delete fresh;
+  }
 }
 
 TEST_F(MoreFiguresWindowTest, EscapeAndCtrlWCloseIt) {

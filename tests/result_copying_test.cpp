@@ -245,10 +245,5 @@ TEST_F(ResultCopyingTest, TooltipsTellTheExtraFiguresOfTheirBox) {
   QToolTip::hideText();
 }
 
-TEST_F(ResultCopyingTest, ControlQClosesTheWindow) {
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_FALSE(program.window.isVisible());
-}
-
 }  // namespace
 }  // namespace zendaro

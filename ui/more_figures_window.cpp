@@ -17,6 +17,7 @@
 #include "accessibility.h"
 #include "clipboard.h"
 #include "look.h"
+#include "placement_beside.h"
 #include "qt_text.h"
 #include "screens_drawing.h"
 #include "small_screens.h"
@@ -27,7 +28,6 @@ namespace zendaro {
 namespace {
 
 const QString kTitle = QStringLiteral("Altri dati");
-constexpr int kGap = 8;  // between the two windows' frames
 constexpr int kValueRoomChars = 2;
 
 // A figure's value, selectable as a text box's, read out under its caption's name. Ctrl+C
@@ -177,12 +177,10 @@ void MoreFiguresWindow::Grow() {
   if (screen == nullptr) {
     return;
   }
-  const QRect room = screen->availableGeometry();
   const QRect frame = LikelyFrame(*this);
-  const int left = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
-  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
-  if (left != frame.left() || top != frame.top()) {
-    move(left, top);
+  const QPoint within = KeptWithin(frame, screen->availableGeometry());
+  if (within != frame.topLeft()) {
+    move(within);
   }
 }
 
@@ -204,12 +202,9 @@ int MoreFiguresWindow::RoomBeside() const {
   if (screen == nullptr) {
     return 0;
   }
-  const QRect room = screen->availableGeometry();
-  const QRect main = beside_.frameGeometry();
   const QMargins frame = FrameBeforeShown(*this);
-  const int right = room.right() - main.right() - kGap;
-  const int left = main.left() - room.left() - kGap;
-  return std::max(right, left) - frame.left() - frame.right();
+  return WidthBeside(beside_.frameGeometry(), screen->availableGeometry()) - frame.left() -
+         frame.right();
 }
 
 void MoreFiguresWindow::Open() {
@@ -218,7 +213,7 @@ void MoreFiguresWindow::Open() {
   }
   if (!placed_) {
     SizeToScreen(*this, Wanted());
-    PlaceBeside();
+    StandBeside();
     placed_ = true;
   } else {
     Grow();
@@ -228,27 +223,13 @@ void MoreFiguresWindow::Open() {
   activateWindow();
 }
 
-// To the right of the main window where the screen has room, else to its left, else as far
-// right as the screen allows.
-void MoreFiguresWindow::PlaceBeside() {
-  const QRect main = beside_.frameGeometry();
+void MoreFiguresWindow::StandBeside() {
   const QScreen* screen = beside_.screen();
   if (screen == nullptr) {
     return;
   }
-  const QRect room = screen->availableGeometry();
-  const QRect frame = LikelyFrame(*this);
-  const int width = frame.width();
-  int left = main.right() + 1 + kGap;
-  if (left + width - 1 > room.right()) {
-    left = main.left() - kGap - width;
-  }
-  if (left < room.left()) {
-    left = std::max(room.left(), room.right() + 1 - width);
-  }
-  const int top =
-      std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
-  move(left, top);
+  move(
+      PlaceBeside(beside_.frameGeometry(), LikelyFrame(*this).size(), screen->availableGeometry()));
 }
 
 }  // namespace zendaro

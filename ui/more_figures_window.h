@@ -30,7 +30,7 @@ class MoreFiguresWindow : public QWidget {
   void Grow();
   QSize Wanted() const;
   int RoomBeside() const;
-  void PlaceBeside();
+  void StandBeside();
 
   const ResultsOnScreen& results_;
   QWidget& beside_;

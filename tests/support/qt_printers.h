@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -13,6 +14,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 inline void PrintTo(const QColor& colour, std::ostream* os) {
   *os << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* os) {
+  *os << point.x() << "," << point.y();
 }
 
 inline void PrintTo(const QRect& rect, std::ostream* os) {
