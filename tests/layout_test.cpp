@@ -33,12 +33,57 @@ class LayoutTest : public WindowFixture {
   }
 };
 
-TEST_F(LayoutTest, EveryControlStandsWhereItsRowPutsIt) {
-  for (const WidgetRow& row : WidgetRows()) {
-    EXPECT_EQ(Find(row.name)->geometry(),
-              QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15))
-        << row.name;
+// Every control, in pixels at 96 dots per inch (its place and size in twips over 15), with its
+// caption.
+TEST_F(LayoutTest, EveryControlStandsWhereTheWindowWasDrawnWithItsCaption) {
+  const struct {
+    const char* name;
+    QRect geometry;
+    QString caption;
+  } cases[] = {
+      {"Command1", {712, 432, 193, 73}, "Calcola dimensioni zendaro"},
+      {"Option3", {432, 192, 177, 25}, "risoluzione in pixel"},
+      {"Option1", {432, 256, 313, 33}, "16:9 = b/a = 1,7777 es: 1920x1080"},
+      {"Text3", {792, 216, 137, 25}, ""},
+      {"Text2", {792, 168, 137, 25}, ""},
+      {"Text1", {688, 80, 137, 25}, ""},
+      {"Label25", {432, 120, 169, 25}, "Formato immagine:"},
+      {"Label24", {400, 496, 41, 25}, "b/a"},
+      {"Label23", {448, 496, 153, 25}, ""},
+      {"Label22", {304, 456, 105, 25}, "altezza pixel"},
+      {"Label21", {304, 416, 129, 25}, "larghezza pixel"},
+      {"Label20", {616, 456, 57, 25}, "[mm]"},
+      {"Label19", {616, 424, 57, 17}, "[mm]"},
+      {"Label18", {448, 456, 153, 25}, ""},
+      {"Label17", {448, 416, 153, 25}, ""},
+      {"Label16", {200, 456, 33, 33}, "[cm]"},
+      {"Label15", {200, 416, 33, 25}, "[cm]"},
+      {"Label14", {8, 456, 25, 25}, "a"},
+      {"Label13", {16, 416, 17, 25}, "b"},
+      {"Label12", {40, 456, 153, 25}, ""},
+      {"Label11", {40, 416, 153, 25}, ""},
+      {"Label10", {296, 376, 81, 25}, "Risultati:"},
+      {"Label9", {184, 16, 89, 17}, "Zendaro"},
+      {"Label8", {424, 8, 49, 25}, "Dati:"},
+      {"Label7", {832, 80, 25, 25}, "[\"] "},
+      {"Label6", {640, 216, 113, 25}, "pixel verticali"},
+      {"Label5", {640, 168, 129, 25}, "pixel orizzontali"},
+      {"Label4", {424, 80, 257, 25}, "dimensione  zendaro c in pollici"},
+      {"Label3", {216, 112, 17, 17}, "c"},
+      {"Label2", {208, 248, 17, 17}, "b"},
+      {"Label1", {8, 120, 17, 17}, "a"},
+      {"Shape1", {32, 40, 369, 201}, ""},
+  };
+  for (const auto& c : cases) {
+    QWidget* widget = Find(c.name);
+    EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    if (const auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(label->text(), c.caption) << c.name;
+    } else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      EXPECT_EQ(button->text(), c.caption) << c.name;
+    }
   }
+  EXPECT_EQ(std::size(cases), WidgetRows().size()) << "a control the table has, or lacks";
 }
 
 // What one line put on the screen, in device pixels of the window.
@@ -68,14 +113,21 @@ Cut CutAcross(const QImage& image, const QColor& ink, bool steep, int along) {
   return cut;
 }
 
+// A line as the window was drawn, in pixels at 96 dots per inch.
+struct DrawnLine {
+  const char* name;
+  QLine points;
+  int strokePixels;
+};
+
 // The ink of `line`, grabbed on its own so nothing over it hides any.
-Stroke StrokeOf(QWidget& line, const LineRow& row) {
+Stroke StrokeOf(QWidget& line, const DrawnLine& row) {
   const QImage image = line.grab().toImage();
   const qreal ratio = image.devicePixelRatio();
   const QColor ink = line.palette().color(QPalette::WindowText);
   const QPointF origin = QPointF(line.pos()) * ratio;
-  const QPointF p1 = QPointF(Px(row.x1), Px(row.y1)) * ratio - origin;
-  const QPointF p2 = QPointF(Px(row.x2), Px(row.y2)) * ratio - origin;
+  const QPointF p1 = QPointF(row.points.p1()) * ratio - origin;
+  const QPointF p2 = QPointF(row.points.p2()) * ratio - origin;
   const bool steep = std::abs(p2.y() - p1.y()) > std::abs(p2.x() - p1.x());
   const auto along = [steep](QPointF p) { return steep ? p.y() : p.x(); };
   const auto across = [steep](QPointF p) { return steep ? p.x() : p.y(); };
@@ -111,9 +163,9 @@ Stroke StrokeOf(QWidget& line, const LineRow& row) {
 
 // Where a row's line may put ink, in device pixels: the stroke's width around it, square caps
 // at its ends. Qt puts a stroke's odd pixel to the right of and below its line.
-QRect InkBounds(const LineRow& row, qreal ratio) {
+QRect InkBounds(const DrawnLine& row, qreal ratio) {
   const double half = row.strokePixels / 2.0;
-  const QRectF logical = QRectF(QPointF(Px(row.x1), Px(row.y1)), QPointF(Px(row.x2), Px(row.y2)))
+  const QRectF logical = QRectF(QPointF(row.points.p1()), QPointF(row.points.p2()))
                              .normalized()
                              .adjusted(-half, -half, half, half);
   const auto device = [ratio](double edge) { return static_cast<int>(std::ceil(edge * ratio)); };
@@ -121,8 +173,14 @@ QRect InkBounds(const LineRow& row, qreal ratio) {
                QPoint(device(logical.right()) - 1, device(logical.bottom()) - 1));
 }
 
-TEST_F(LayoutTest, EveryLineIsDrawnWhereItsRowPutsIt) {
-  for (const LineRow& row : LineRows()) {
+TEST_F(LayoutTest, EveryLineIsDrawnWhereTheWindowWasDrawn) {
+  const DrawnLine lines[] = {
+      {"Line1", {32, 40, 400, 240}, 1},
+      {"Line2", {624, 160, 624, 248}, 3},
+      {"Line3", {624, 160, 640, 160}, 3},
+      {"Line4", {624, 248, 640, 248}, 3},
+  };
+  for (const DrawnLine& row : lines) {
     QWidget& line = *Find(row.name);
     const qreal ratio = line.devicePixelRatioF();
     const Stroke stroke = StrokeOf(line, row);

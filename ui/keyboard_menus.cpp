@@ -14,7 +14,7 @@ namespace {
 // middle when it has none.
 void OpenFocusedMenu() {
   QWidget* focused = QApplication::focusWidget();
-  if (focused == nullptr || !focused->isEnabled()) {
+  if (focused == nullptr) {
     return;
   }
   const QPoint where = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();

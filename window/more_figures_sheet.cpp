@@ -52,7 +52,7 @@ std::optional<std::u16string> CountText(double count, std::u16string_view separa
 std::u16string ShapeText(const ComputeRecord& record, std::u16string_view separator) {
   const std::optional<PixelFigures>& pixels = record.figures.pixels;
   if (!pixels) {
-    return record.aspect ? AspectText(*record.aspect, separator) : u"";
+    return AspectText(*record.aspect, separator);  // the mode's own, which it always has
   }
   const std::optional<std::u16string> h = CountText(pixels->countH, separator);
   const std::optional<std::u16string> v = CountText(pixels->countV, separator);

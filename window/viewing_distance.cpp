@@ -16,7 +16,8 @@ constexpr double kArcminute = std::numbers::pi / (180 * 60);
 std::optional<double> PixelBlendDistanceCm(double pixelsPerInch) {
   const double inches = 1 / (pixelsPerInch * std::tan(kArcminute));
   const double centimetres = inches * kCentimetresPerInch;
-  if (!IsPositiveNumber(pixelsPerInch) || !IsPositiveNumber(centimetres)) {
+  // A density of 0 or past a double's range gives no positive distance either.
+  if (!IsPositiveNumber(centimetres)) {
     return std::nullopt;
   }
   return centimetres;
