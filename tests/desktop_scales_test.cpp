@@ -222,6 +222,9 @@ TEST(DesktopDefaultsTest, EachSideOfEachLimit) {
       // 508 by 254 mm: exactly 192 pixels per inch either way, which is not more than 192.
       {"GNOME 43 at 192 PPI", 22.36, 3840, 1920, kGnome43, 1},
       {"GNOME 43 past 192 PPI", 22.3, 3840, 1920, kGnome43, 2},
+      // One side at 192, the other past it: 508 by 263 mm, then 507 by 254 mm.
+      {"GNOME 43 at 192 PPI across", 22.53, 3840, 1990, kGnome43, 1},
+      {"GNOME 43 at 192 PPI down", 22.33, 3834, 1920, kGnome43, 1},
       {"GNOME 43 at 1200 pixels down", 10, 1920, 1200, kGnome43, 2},
       {"GNOME 43 below 1200 pixels down", 10, 1920, 1199, kGnome43, 1},
       // 442 by 249 mm make a diagonal just under 20", 443 by 249 just over.
@@ -230,6 +233,8 @@ TEST(DesktopDefaultsTest, EachSideOfEachLimit) {
       // 200 % leaves 800 by 480 pixels, and no more on a pixel fewer.
       {"GNOME 48 at its least workspace", 3, 1600, 960, kGnome48, 2},
       {"GNOME 48 below its least workspace", 3, 1600, 959, kGnome48, 1},
+      // 200 % would leave 959 by 400, 400 pixels short of 800 by 480.
+      {"GNOME 48 just below its least workspace", 3, 1918, 800, kGnome48, 1},
       // The same size in millimetres either side of 20" typed: a laptop's panel below.
       {"Plasma 5.27 below 20\"", 19.99, 2560, 1440, kPlasma527, 1.25},
       {"Plasma 5.27 at 20\"", 20, 2560, 1440, kPlasma527, 1.5},
