@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "desktop_scales.h"
 
@@ -12,35 +14,59 @@ namespace {
 // Scales as the desktops print them, to six decimals.
 constexpr double kScaleTolerance = 5e-7;
 
-void ExpectChoice(const ScaleChoice& actual, const ScaleChoice& expected, const char* desktop) {
-  EXPECT_NEAR(actual.scale, expected.scale, kScaleTolerance) << desktop;
+// A scale and the workspace it leaves, as a row expects them.
+struct Expected {
+  double scale;
+  Workspace workspace;
+};
+
+void ExpectChoice(const ScaleChoice& actual, const Expected& expected, const char* desktop) {
+  EXPECT_NEAR(actual.scale.value, expected.scale, kScaleTolerance) << desktop;
   EXPECT_EQ(actual.workspace.width, expected.workspace.width) << desktop;
   EXPECT_EQ(actual.workspace.height, expected.workspace.height) << desktop;
+}
+
+using Scales = std::array<DesktopScale, kDesktopCount>;
+
+const DesktopScale& Of(const Scales& scales, Desktop desktop) {
+  return scales[static_cast<std::size_t>(desktop)];
+}
+
+const ScaleChoice& Fractional(const Scales& scales, Desktop desktop) {
+  const std::optional<ScaleChoice>& fractional = Of(scales, desktop).fractional;
+  EXPECT_TRUE(fractional) << testing::PrintToString(std::u16string(DesktopName(desktop)));
+  return fractional ? *fractional : Of(scales, desktop).choice;
+}
+
+TEST(DesktopScalesTest, EachInItsPlaceAndNamed) {
+  const auto scales = DesktopScales(27, 2560, 1440);
+  ASSERT_TRUE(scales);
+  const char16_t* names[] = {u"GNOME 43",    u"GNOME 48",   u"GNOME 49",   u"GNOME 50",
+                             u"Plasma 5.27", u"Plasma 6.3", u"Plasma 6.7", u"sway"};
+  for (std::size_t i = 0; i < kDesktopCount; ++i) {
+    EXPECT_EQ((*scales)[i].desktop, kDesktops[i]);
+    EXPECT_EQ(DesktopName(kDesktops[i]), names[i]);
+    const bool fractional = kDesktops[i] == Desktop::Gnome48 || kDesktops[i] == Desktop::Gnome49;
+    EXPECT_EQ((*scales)[i].fractional.has_value(), fractional)
+        << "only GNOME 48 and 49 have a fractional choice beside their default";
+  }
 }
 
 struct DesktopsCase {
   const char* screen;
   double diagonal, pixelsH, pixelsV;
-  ScaleChoice gnome43, gnome48, gnome48Fractional, plasma527, plasma63;
+  Expected gnome43, gnome48, gnome48Fractional, plasma527, plasma63;
 };
 
 void ExpectDesktops(const DesktopsCase& c) {
   SCOPED_TRACE(c.screen);
-  const auto defaults = DesktopDefaults(c.diagonal, c.pixelsH, c.pixelsV);
-  ASSERT_TRUE(defaults);
-  EXPECT_EQ((*defaults)[0].name, u"GNOME 43");
-  EXPECT_EQ((*defaults)[1].name, u"GNOME 48");
-  EXPECT_EQ((*defaults)[2].name, u"Plasma 5.27");
-  EXPECT_EQ((*defaults)[3].name, u"Plasma 6.3");
-  ExpectChoice((*defaults)[0].choice, c.gnome43, "GNOME 43");
-  ExpectChoice((*defaults)[1].choice, c.gnome48, "GNOME 48");
-  ASSERT_TRUE((*defaults)[1].fractional);
-  ExpectChoice(*(*defaults)[1].fractional, c.gnome48Fractional, "GNOME 48 fractional");
-  ExpectChoice((*defaults)[2].choice, c.plasma527, "Plasma 5.27");
-  ExpectChoice((*defaults)[3].choice, c.plasma63, "Plasma 6.3");
-  for (const int index : {0, 2, 3}) {
-    EXPECT_FALSE((*defaults)[index].fractional) << "only GNOME 48 has a fractional choice";
-  }
+  const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
+  ASSERT_TRUE(scales);
+  ExpectChoice(Of(*scales, Desktop::Gnome43).choice, c.gnome43, "GNOME 43");
+  ExpectChoice(Of(*scales, Desktop::Gnome48).choice, c.gnome48, "GNOME 48");
+  ExpectChoice(Fractional(*scales, Desktop::Gnome48), c.gnome48Fractional, "GNOME 48 fractional");
+  ExpectChoice(Of(*scales, Desktop::Plasma527).choice, c.plasma527, "Plasma 5.27");
+  ExpectChoice(Of(*scales, Desktop::Plasma63).choice, c.plasma63, "Plasma 6.3");
 }
 
 TEST(DesktopDefaultsTest, WorkedScreens) {
@@ -211,46 +237,44 @@ TEST(DesktopDefaultsTest, EdgeScreens) {
 
 // A row on each side of each rule's limits; only the desktop whose rule it is, by its scale.
 TEST(DesktopDefaultsTest, EachSideOfEachLimit) {
-  // By their place among the defaults, GNOME 48's fractional choice last.
-  enum Desktop { kGnome43, kGnome48, kPlasma527, kPlasma63, kGnome48Fractional };
   const struct {
     const char* limit;
     double diagonal, pixelsH, pixelsV;
     Desktop desktop;
+    bool fractional;
     double scale;
   } cases[] = {
       // 508 by 254 mm: exactly 192 pixels per inch either way, which is not more than 192.
-      {"GNOME 43 at 192 PPI", 22.36, 3840, 1920, kGnome43, 1},
-      {"GNOME 43 past 192 PPI", 22.3, 3840, 1920, kGnome43, 2},
+      {"GNOME 43 at 192 PPI", 22.36, 3840, 1920, Desktop::Gnome43, false, 1},
+      {"GNOME 43 past 192 PPI", 22.3, 3840, 1920, Desktop::Gnome43, false, 2},
       // One side at 192, the other past it: 508 by 263 mm, then 507 by 254 mm.
-      {"GNOME 43 at 192 PPI across", 22.53, 3840, 1990, kGnome43, 1},
-      {"GNOME 43 at 192 PPI down", 22.33, 3834, 1920, kGnome43, 1},
-      {"GNOME 43 at 1200 pixels down", 10, 1920, 1200, kGnome43, 2},
-      {"GNOME 43 below 1200 pixels down", 10, 1920, 1199, kGnome43, 1},
+      {"GNOME 43 at 192 PPI across", 22.53, 3840, 1990, Desktop::Gnome43, false, 1},
+      {"GNOME 43 at 192 PPI down", 22.33, 3834, 1920, Desktop::Gnome43, false, 1},
+      {"GNOME 43 at 1200 pixels down", 10, 1920, 1200, Desktop::Gnome43, false, 2},
+      {"GNOME 43 below 1200 pixels down", 10, 1920, 1199, Desktop::Gnome43, false, 1},
       // 442 by 249 mm make a diagonal just under 20", 443 by 249 just over.
-      {"GNOME 48 below 20\"", 19.97, 2560, 1440, kGnome48Fractional, 1},
-      {"GNOME 48 at 20\"", 19.99, 2560, 1440, kGnome48Fractional, 1.25},
+      {"GNOME 48 below 20\"", 19.97, 2560, 1440, Desktop::Gnome48, true, 1},
+      {"GNOME 48 at 20\"", 19.99, 2560, 1440, Desktop::Gnome48, true, 1.25},
       // 200 % leaves 800 by 480 pixels, and no more on a pixel fewer.
-      {"GNOME 48 at its least workspace", 3, 1600, 960, kGnome48, 2},
-      {"GNOME 48 below its least workspace", 3, 1600, 959, kGnome48, 1},
+      {"GNOME 48 at its least workspace", 3, 1600, 960, Desktop::Gnome48, false, 2},
+      {"GNOME 48 below its least workspace", 3, 1600, 959, Desktop::Gnome48, false, 1},
       // 200 % would leave 959 by 400, 400 pixels short of 800 by 480.
-      {"GNOME 48 just below its least workspace", 3, 1918, 800, kGnome48, 1},
+      {"GNOME 48 just below its least workspace", 3, 1918, 800, Desktop::Gnome48, false, 1},
       // The same size in millimetres either side of 20" typed: a laptop's panel below.
-      {"Plasma 5.27 below 20\"", 19.99, 2560, 1440, kPlasma527, 1.25},
-      {"Plasma 5.27 at 20\"", 20, 2560, 1440, kPlasma527, 1.5},
-      {"Plasma 6.3 below 20\"", 19.99, 2560, 1440, kPlasma63, 1.15},
-      {"Plasma 6.3 at 20\"", 20, 2560, 1440, kPlasma63, 1.55},
+      {"Plasma 5.27 below 20\"", 19.99, 2560, 1440, Desktop::Plasma527, false, 1.25},
+      {"Plasma 5.27 at 20\"", 20, 2560, 1440, Desktop::Plasma527, false, 1.5},
+      {"Plasma 6.3 below 20\"", 19.99, 2560, 1440, Desktop::Plasma63, false, 1.15},
+      {"Plasma 6.3 at 20\"", 20, 2560, 1440, Desktop::Plasma63, false, 1.55},
       // 2 mm tall is below the 3 mm a size must have.
-      {"Plasma 6.3 below 3 mm", 0.2, 1920, 1080, kPlasma63, 1},
-      {"Plasma 6.3 at 3 mm", 0.25, 1920, 1080, kPlasma63, 1.35},
+      {"Plasma 6.3 below 3 mm", 0.2, 1920, 1080, Desktop::Plasma63, false, 1},
+      {"Plasma 6.3 at 3 mm", 0.25, 1920, 1080, Desktop::Plasma63, false, 1.35},
   };
   for (const auto& c : cases) {
-    const auto defaults = DesktopDefaults(c.diagonal, c.pixelsH, c.pixelsV);
-    ASSERT_TRUE(defaults) << c.limit;
-    const DesktopDefault& desktop = (*defaults)[c.desktop == kGnome48Fractional ? 1 : c.desktop];
-    const ScaleChoice choice =
-        c.desktop == kGnome48Fractional ? *desktop.fractional : desktop.choice;
-    EXPECT_NEAR(choice.scale, c.scale, kScaleTolerance) << c.limit;
+    const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
+    ASSERT_TRUE(scales) << c.limit;
+    const ScaleChoice& choice =
+        c.fractional ? Fractional(*scales, c.desktop) : Of(*scales, c.desktop).choice;
+    EXPECT_NEAR(choice.scale.value, c.scale, kScaleTolerance) << c.limit;
   }
 }
 
@@ -274,7 +298,7 @@ TEST(DesktopDefaultsTest, NoneForWhatNoDisplayModeIs) {
       {"diagonal past a double in millimetres", 1e308, 1920, 1080},
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(DesktopDefaults(c.diagonal, c.pixelsH, c.pixelsV)) << c.screen;
+    EXPECT_FALSE(DesktopScales(c.diagonal, c.pixelsH, c.pixelsV)) << c.screen;
   }
 }
 

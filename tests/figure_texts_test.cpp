@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_texts.h"
 #include "figure_texts.h"
 #include "record_of_compute.h"
 
@@ -148,25 +149,36 @@ TEST(FigureTextsTest, DistanceAndDesktops) {
        {u"distanza oltre cui i pixel non si distinguono = 80 cm"},
        {u"GNOME 43 = 100 %, 2560×1440",
         u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
-        u"Plasma 5.27 = 100 %, 2560×1440", u"Plasma 6.3 = 115 %, 2226×1252"}},
+        u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+        u"GNOME 50 = 100 %, 2560×1440", u"Plasma 5.27 = 100 %, 2560×1440",
+        u"Plasma 6.3 = 115 %, 2226×1252", u"Plasma 6.7 = 100 %, 2560×1440",
+        u"sway = 100 %, 2560×1440"}},
       {{u"13.3", u"2560", u"1600"},
        u".",
        {u"distanza oltre cui i pixel non si distinguono = 38 cm"},
        {u"GNOME 43 = 200 %, 1280×800",
         u"GNOME 48 = 200 %, 1280×800 (frazionaria: 174.86 %, 1464×915)",
-        u"Plasma 5.27 = 175 %, 1463×914", u"Plasma 6.3 = 180 %, 1422×889"}},
+        u"GNOME 49 = 200 %, 1280×800 (frazionaria: 166 %, 1536×960)", u"GNOME 50 = 166 %, 1536×960",
+        u"Plasma 5.27 = 175 %, 1463×914", u"Plasma 6.3 = 180 %, 1422×889",
+        u"Plasma 6.7 = 180 %, 1422×889", u"sway = 200 %, 1280×800"}},
       {{u"32", u"3840", u"2160"},
        u",",
        {u"distanza oltre cui i pixel non si distinguono = 63 cm"},
        {u"GNOME 43 = 100 %, 3840×2160",
         u"GNOME 48 = 100 %, 3840×2160 (frazionaria: 125 %, 3072×1728)",
-        u"Plasma 5.27 = 150 %, 2560×1440", u"Plasma 6.3 = 145 %, 2648×1490"}},
+        u"GNOME 49 = 100 %, 3840×2160 (frazionaria: 125 %, 3072×1728)",
+        u"GNOME 50 = 125 %, 3072×1728", u"Plasma 5.27 = 150 %, 2560×1440",
+        u"Plasma 6.3 = 145 %, 2648×1490", u"Plasma 6.7 = 145 %, 2648×1490",
+        u"sway = 100 %, 3840×2160"}},
       {{u"15.6", u"1920", u"1080"},
        u",",
        {u"distanza oltre cui i pixel non si distinguono = 62 cm"},
        {u"GNOME 43 = 100 %, 1920×1080",
         u"GNOME 48 = 100 %, 1920×1080 (frazionaria: 100 %, 1920×1080)",
-        u"Plasma 5.27 = 125 %, 1536×864", u"Plasma 6.3 = 115 %, 1670×939"}},
+        u"GNOME 49 = 100 %, 1920×1080 (frazionaria: 100 %, 1920×1080)",
+        u"GNOME 50 = 100 %, 1920×1080", u"Plasma 5.27 = 125 %, 1536×864",
+        u"Plasma 6.3 = 115 %, 1670×939", u"Plasma 6.7 = 100 %, 1920×1080",
+        u"sway = 100 %, 1920×1080"}},
       // No display mode has half a pixel; the distance still has a meaning.
       {{u"15.6", u"1366.5", u"768"},
        u",",
@@ -243,17 +255,25 @@ TEST(FigureTextsTest, NoComparisonWithoutAComputeBefore) {
   EXPECT_EQ(LineOf(Figure::WidthDifference, record, u","), std::nullopt);
 }
 
-TEST(FigureTextsTest, ScalePercentHasTheDecimalsItNeeds) {
+// As each desktop's settings show a scale: GNOME 49 and later cut to whole percent.
+TEST(FigureTextsTest, ScalesAsTheSettingsShowThem) {
   const struct {
+    Desktop desktop;
     double scale;
     std::u16string separator, expected;
   } cases[] = {
-      {1, u",", u"100 %"},       {2.25, u".", u"225 %"},      {1.15, u",", u"115 %"},
-      {1.125, u",", u"112,5 %"}, {1.125, u".", u"112.5 %"},   {1.748634, u",", u"174,86 %"},
-      {1.74999, u",", u"175 %"}, {1.0001, u",", u"100,01 %"}, {1.105, u"٫", u"110٫5 %"},
+      {Desktop::Gnome48, 1, u",", u"100 %"},       {Desktop::Plasma63, 2.25, u".", u"225 %"},
+      {Desktop::Plasma63, 1.15, u",", u"115 %"},   {Desktop::Gnome48, 1.125, u",", u"112,5 %"},
+      {Desktop::Gnome48, 1.125, u".", u"112.5 %"}, {Desktop::Gnome48, 1.748634, u",", u"174,86 %"},
+      {Desktop::Gnome48, 1.74999, u",", u"175 %"}, {Desktop::Gnome43, 1.0001, u",", u"100,01 %"},
+      {Desktop::Gnome48, 1.105, u"٫", u"110٫5 %"}, {Desktop::Gnome49, 5.0 / 3, u",", u"166 %"},
+      {Desktop::Gnome50, 4.0 / 3, u",", u"133 %"}, {Desktop::Gnome50, 8.0 / 3, u",", u"266 %"},
+      {Desktop::Gnome50, 1.25, u",", u"125 %"},    {Desktop::Gnome49, 2.25, u",", u"225 %"},
+      {Desktop::Gnome50, 1.4, u",", u"140 %"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ScalePercentText(c.scale, c.separator), c.expected) << c.scale;
+    EXPECT_EQ(ScaleText(c.desktop, c.scale, c.separator), c.expected)
+        << testing::PrintToString(std::u16string(DesktopName(c.desktop))) << " " << c.scale;
   }
 }
 

@@ -91,8 +91,12 @@ formato = ≈ 16:9
 distanza oltre cui i pixel non si distinguono = 87 cm
 GNOME 43 = 100 %, 1366×768
 GNOME 48 = 100 %, 1366×768 (frazionaria: 100 %, 1366×768)
+GNOME 49 = 100 %, 1366×768 (frazionaria: 100 %, 1366×768)
+GNOME 50 = 100 %, 1366×768
 Plasma 5.27 = 100 %, 1366×768
-Plasma 6.3 = 100 %, 1366×768"
+Plasma 6.3 = 100 %, 1366×768
+Plasma 6.7 = 100 %, 1366×768
+sway = 100 %, 1366×768"
 # Where the window draws the result box of a, at 96 dots per inch.
 side_a_box_middle="116 468"
 

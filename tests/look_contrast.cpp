@@ -10,9 +10,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "contrast.h"
+#include "desktop_table.h"
 #include "graphical_push_button.h"
 #include "more_figures_opened.h"
 #include "program.h"
@@ -272,6 +275,29 @@ QList<QRect> DrawingLabels(const Measure& m) {
   return labels;
 }
 
+// Each cell of the desktops' table, the headers' too, inside its grid lines.
+QList<QRect> TableCells(const Measure& m, bool headers) {
+  QList<QRect> cells;
+  const auto* table = m.Window().findChild<DesktopTable*>();
+  if (table == nullptr) {
+    return cells;
+  }
+  const QHeaderView* header = table->horizontalHeader();
+  for (int column = 0; column < table->columnCount(); ++column) {
+    if (headers) {
+      const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                          header->height());
+      cells << m.Rect(header->viewport(), section.adjusted(2, 2, -2, -2));
+      continue;
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+      const QRect cell = table->visualRect(table->model()->index(row, column));
+      cells << m.Rect(table->viewport(), cell.adjusted(2, 2, -2, -2));
+    }
+  }
+  return cells;
+}
+
 double WeakestText(const Measure& m, const QList<QRect>& areas) {
   return Weakest(areas, [&m](const QRect& area) { return m.Text(area); });
 }
@@ -307,6 +333,10 @@ const Element kMoreFigures[] = {
      [](const Measure& m) { return WeakestOutline(m, Qt::DashLine); }},
     {"drawing's labels, on its fill", kTextFloor,
      [](const Measure& m) { return WeakestText(m, DrawingLabels(m)); }},
+    {"desktops' table text, on its cells", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, TableCells(m, false)); }},
+    {"desktops' table titles, on their fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, TableCells(m, true)); }},
 };
 
 // Prints one line per element under `title`; the number of elements below their floor.
@@ -344,7 +374,9 @@ int MeasureMoreFigures(Form1Window& window, const QString& save) {
     file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
                 QStringLiteral("-altri"));
   }
-  const Measure measure(*moreFigures, GrabOf(*moreFigures, file));
+  // All of it, though the screen may show only a part: the desktops' table makes it tall.
+  QWidget& face = *moreFigures->findChild<QScrollArea*>()->widget();
+  const Measure measure(face, GrabOf(face, file));
   return Report("Altri dati", measure, kMoreFigures);
 }
 

@@ -56,7 +56,6 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
         {u"formato", u"16:9"},
         {u"densità", u"108,8 PPI"},
         {kDistance, u"80 cm"},
-        {u"GNOME 43", u"100 %, 2560×1440"},
         {u"differenza larghezza", u""}},
        u"",
        u""},
@@ -71,11 +70,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
       {[this] { Widescreen(); }, {}, {{u"larghezza b", u""}}, u"", u""},
       {[this] { form.Command1_Click(); },
        {u"Dimensioni", comparison},
-       {{u"formato", u"16:9"},
-        {u"densità", u""},
-        {kDistance, u""},
-        {u"GNOME 43", u""},
-        {u"differenza densità", u""}},
+       {{u"formato", u"16:9"}, {u"densità", u""}, {kDistance, u""}, {u"differenza densità", u""}},
        u"34\" 16:9",
        u"34\" 3440×1440"},
       {[this] { Compute(u"15.60", u"", u""); },
@@ -93,7 +88,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   int number = 0;
   for (const Step& step : steps) {
     step.act();
-    const MoreFiguresSheet sheet = SheetOf(model.Results());
+    const MoreFiguresSheet sheet = SheetOf(model.Results(), {});
     EXPECT_EQ(sheet.nothingComputed.empty(), !step.titles.empty()) << "step " << number;
     EXPECT_EQ(Titles(sheet), step.titles) << "step " << number;
     for (const FigureLine& figure : step.figures) {
@@ -121,26 +116,32 @@ TEST(MoreFiguresSheetLabelsTest, LabelTheScreensWithCountsAsTypedAndNoneNoScreen
     HeadlessProgram program(u",");
     program.Compute(c.diagonal, c.pixelsH, c.pixelsV);
     program.Compute(u"15.6", u"1920", u"1080");
-    const MoreFiguresSheet sheet = SheetOf(program.model.Results());
+    const MoreFiguresSheet sheet = SheetOf(program.model.Results(), {});
     ASSERT_TRUE(sheet.screens) << testing::PrintToString(c.label);
     EXPECT_EQ(sheet.screens->before.label, c.label);
     EXPECT_EQ(sheet.screens->now.label, u"15,6\" 1920×1080");
   }
 }
 
-TEST_F(MoreFiguresSheetTest, TheDesktopsComeWithTheirCaveat) {
+TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
   Compute(u"27", u"3840", u"2160");
-  const MoreFiguresSheet sheet = SheetOf(model.Results());
+  const MoreFiguresSheet sheet = SheetOf(model.Results(), {u"GNOME 49.1", Desktop::Gnome49, true});
   ASSERT_EQ(sheet.sections.size(), 3u);
   const SheetSection& desktops = sheet.sections[2];
-  ASSERT_EQ(desktops.lines.size(), 4u);
-  EXPECT_EQ(desktops.lines[0].name, u"GNOME 43");
-  EXPECT_EQ(desktops.lines[1].name, u"GNOME 48");
-  EXPECT_EQ(desktops.lines[2].name, u"Plasma 5.27");
-  EXPECT_EQ(desktops.lines[3].name, u"Plasma 6.3");
+  EXPECT_TRUE(desktops.lines.empty());
+  std::vector<std::u16string> names;
+  for (const DesktopRow& row : desktops.desktops) {
+    names.push_back(row.desktop);
+  }
+  EXPECT_EQ(names, (std::vector<std::u16string>{
+                       u"GNOME 43", u"GNOME 48", u"GNOME 48\nfrazionaria", u"GNOME 49\n(in uso)",
+                       u"GNOME 49\nfrazionaria\n(in uso)", u"GNOME 50", u"Plasma 5.27",
+                       u"Plasma 6.3", u"Plasma 6.7", u"sway"}));
+  EXPECT_EQ(desktops.lead, u"Desktop in uso: GNOME 49.1.");
   EXPECT_EQ(desktops.remark, kDesktopScalesCaveat);
   for (const SheetSection& other : {sheet.sections[0], sheet.sections[1]}) {
     EXPECT_EQ(other.remark, u"");
+    EXPECT_TRUE(other.desktops.empty());
   }
 }
 

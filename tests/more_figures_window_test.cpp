@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 
+#include "desktop_table.h"
 #include "more_figures_sheet.h"
 #include "more_figures_window.h"
 #include "popup_menu.h"
@@ -262,10 +263,12 @@ TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByC
     all << value->accessibleName();
   }
   QStringList reached;
+  bool table = false;
   // Where the window's activation left the focus, with nothing selected.
   QWidget* first = QApplication::focusWidget();
   ASSERT_NE(first, nullptr);
   do {
+    table = table || qobject_cast<DesktopTable*>(QApplication::focusWidget()) != nullptr;
     if (auto* value = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
       // What a screen reader says on reaching it: "name: value".
       QAccessibleInterface* read = QAccessible::queryAccessibleInterface(value);
@@ -280,8 +283,68 @@ TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByC
   } while (QApplication::focusWidget() != first && reached.size() <= all.size());
   EXPECT_EQ(reached, all);
   EXPECT_TRUE(all.contains("densità"));
-  EXPECT_TRUE(all.contains("Plasma 6.3"));
   EXPECT_TRUE(all.contains("differenza area"));
+  EXPECT_TRUE(table) << "the desktops' table";
+}
+
+// The table follows each compute: for each screen its own scales.
+TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
+  const struct {
+    QString diagonal, pixelsH, pixelsV;
+    QStringList plasma67;  // its row, but the why and the choices
+    QString gnome50;
+  } screens[] = {
+      {"27", "3840", "2160", {"Plasma 6.7", "170 %", "2259×1271"}, "150 %"},
+      {"14", "2880", "1800", {"Plasma 6.7", "200 %", "1440×900"}, "166 %"},
+  };
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  for (const auto& screen : screens) {
+    Compute(screen.diagonal, screen.pixelsH, screen.pixelsV);
+    const auto* table = Companion()->findChild<DesktopTable*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 10);
+    EXPECT_EQ((QStringList{table->item(8, 0)->text(), table->item(8, 1)->text(),
+                           table->item(8, 2)->text()}),
+              screen.plasma67)
+        << screen.diagonal.toStdString();
+    EXPECT_EQ(table->item(5, 0)->text(), "GNOME 50");
+    EXPECT_EQ(table->item(5, 1)->text(), screen.gnome50) << screen.diagonal.toStdString();
+  }
+}
+
+// A screen reader reads the desktops' table as a table, each cell under its column's title; Ctrl+C
+// copies the cell with the focus, or the cells selected, a row a line.
+TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
+  Compute("27", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  auto* table = Companion()->findChild<DesktopTable*>();
+  ASSERT_NE(table, nullptr);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::Table);
+  QAccessibleTableInterface* cells = read->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->rowCount(), 10);
+  EXPECT_EQ(cells->columnCount(), 5);
+  const QStringList titles = {"Desktop", "Predefinita", "Spazio\ndi lavoro", "Perché", "Scelte"};
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(cells->columnDescription(column), titles[column]);
+  }
+  EXPECT_EQ(cells->cellAt(8, 0)->text(QAccessible::Name), "Plasma 6.7");
+  EXPECT_EQ(cells->cellAt(8, 1)->text(QAccessible::Name), "170 %");
+  EXPECT_EQ(cells->cellAt(8, 2)->text(QAccessible::Name), "2259×1271");
+
+  table->setFocus();
+  table->setCurrentCell(8, 1);
+  QApplication::clipboard()->setText("untouched");
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "170 %");
+  table->clearSelection();
+  table->setRangeSelected(QTableWidgetSelectionRange(7, 1, 8, 2), true);
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "170 %\t2259×1271\n170 %\t2259×1271");
 }
 
 // Drawn in the palette's own colours, whatever they are: no fixed black or white.

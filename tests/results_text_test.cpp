@@ -41,8 +41,12 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
             u"distanza oltre cui i pixel non si distinguono = 80 cm\n"
             u"GNOME 43 = 100 %, 2560×1440\n"
             u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
+            u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
+            u"GNOME 50 = 100 %, 2560×1440\n"
             u"Plasma 5.27 = 100 %, 2560×1440\n"
-            u"Plasma 6.3 = 115 %, 2226×1252");
+            u"Plasma 6.3 = 115 %, 2226×1252\n"
+            u"Plasma 6.7 = 100 %, 2560×1440\n"
+            u"sway = 100 %, 2560×1440");
 
   Widescreen();
   EXPECT_EQ(AllResultsText(model.Results()), u"") << "the mode change cleared the results";

@@ -16,6 +16,8 @@
 
 #include "accessibility.h"
 #include "clipboard.h"
+#include "desktop_session.h"
+#include "desktop_table.h"
 #include "look.h"
 #include "placement_beside.h"
 #include "qt_text.h"
@@ -71,6 +73,16 @@ QLineEdit* NewValueBox(const FigureLine& line, QAction* copyAll, QWidget* parent
   return value;
 }
 
+// A text of its own that the Tab key reaches and a screen reader reads; plain, whatever it holds.
+QLabel* Remark(const std::u16string& text, QWidget* parent) {
+  auto* remark = new QLabel(ToQString(text), parent);
+  remark->setTextFormat(Qt::PlainText);
+  remark->setWordWrap(true);
+  remark->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  remark->setFocusPolicy(Qt::StrongFocus);
+  return remark;
+}
+
 QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, QAction* copyAll,
                     QWidget* parent) {
   auto* box = new QGroupBox(ToQString(section.title), parent);
@@ -78,6 +90,12 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   // A long caption puts its value below it rather than widen the window past the main one.
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  if (!section.lead.empty()) {
+    form->addRow(Remark(section.lead, box));
+  }
+  if (!section.desktops.empty()) {
+    form->addRow(new DesktopTable(section.desktops, copyAll, box));
+  }
   for (const FigureLine& line : section.lines) {
     auto* caption = new QLabel(ToQString(line.name), box);
     QLineEdit* value = NewValueBox(line, copyAll, box);
@@ -85,11 +103,7 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
     form->addRow(caption, value);
   }
   if (!section.remark.empty()) {
-    auto* remark = new QLabel(ToQString(section.remark), box);
-    remark->setWordWrap(true);
-    remark->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    remark->setFocusPolicy(Qt::StrongFocus);
-    form->addRow(remark);
+    form->addRow(Remark(section.remark, box));
   }
   if (section.drawsScreens && sheet.screens) {
     form->addRow(new ScreensDrawing(*sheet.screens, box));
@@ -163,7 +177,7 @@ void MoreFiguresWindow::Follow() {
 
 void MoreFiguresWindow::Rebuild() {
   delete sheet_;
-  sheet_ = SheetWidget(SheetOf(results_), actions_.copyAll, face_);
+  sheet_ = SheetWidget(SheetOf(results_, SessionDesktopInUse()), actions_.copyAll, face_);
   face_->layout()->addWidget(sheet_);
   sheet_->show();
   stale_ = false;

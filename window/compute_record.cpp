@@ -30,8 +30,7 @@ ComputeRecord RecordOf(const Figures& figures, const ComputeRecord* before) {
       pixels ? AspectOfResolution(pixels->countH, pixels->countV) : WidescreenAspect(),
       density,
       density ? PixelBlendDistanceCm(*density) : std::nullopt,
-      pixels ? DesktopDefaults(figures.diagonalInches, pixels->countH, pixels->countV)
-             : std::nullopt,
+      pixels ? DesktopScales(figures.diagonalInches, pixels->countH, pixels->countV) : std::nullopt,
       std::nullopt,
   };
   if (before != nullptr) {

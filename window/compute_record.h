@@ -23,7 +23,7 @@ struct ComputeRecord {
   // From a resolution only.
   std::optional<double> pixelsPerInch;    // along the diagonal
   std::optional<double> blendDistanceCm;  // past which single pixels can't be told apart
-  std::optional<std::array<DesktopDefault, kDesktopCount>> desktops;
+  std::optional<std::array<DesktopScale, kDesktopCount>> desktops;
   // Against the compute before, when there was one.
   std::optional<ScreenComparison> comparison;
 };

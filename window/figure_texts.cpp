@@ -50,9 +50,6 @@ constexpr bool InOrderOfFigures() {
 static_assert(InOrderOfFigures());
 
 constexpr int kPercentDecimals = 1;
-constexpr int kScalePercentDecimals = 2;
-constexpr double kPercent = 100;
-const std::u16string kFractionalCaption = u"frazionaria: ";
 
 const FigureRow& RowOf(Figure figure) {
   return kFigures[static_cast<std::size_t>(figure)];
@@ -140,22 +137,6 @@ std::u16string TermsText(const AspectTerms& terms) {
   return WholeNumber(terms.width) + u":" + WholeNumber(terms.height);
 }
 
-std::u16string WorkspaceText(const Workspace& workspace) {
-  return WholeNumber(workspace.width) + u"×" + WholeNumber(workspace.height);
-}
-
-std::u16string ChoiceText(const ScaleChoice& choice, std::u16string_view separator) {
-  return ScalePercentText(choice.scale, separator) + u", " + WorkspaceText(choice.workspace);
-}
-
-std::u16string DesktopText(const DesktopDefault& desktop, std::u16string_view separator) {
-  std::u16string text = ChoiceText(desktop.choice, separator);
-  if (desktop.fractional) {
-    text += u" (" + kFractionalCaption + ChoiceText(*desktop.fractional, separator) + u")";
-  }
-  return text;
-}
-
 }  // namespace
 
 std::u16string_view FigureName(Figure figure) {
@@ -199,16 +180,6 @@ std::optional<FigureLine> LineOf(Figure figure, const ComputeRecord& record,
   return FigureLine{std::u16string(FigureName(figure)), std::move(*value)};
 }
 
-std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string_view separator) {
-  std::vector<FigureLine> lines;
-  if (record.desktops) {
-    for (const DesktopDefault& desktop : *record.desktops) {
-      lines.push_back({std::u16string(desktop.name), DesktopText(desktop, separator)});
-    }
-  }
-  return lines;
-}
-
 std::u16string AspectText(const Aspect& aspect, std::u16string_view separator) {
   const int decimals = RowOf(Figure::Aspect).decimals;
   if (IsNamedExactly(aspect)) {
@@ -228,10 +199,6 @@ std::u16string AspectText(const Aspect& aspect, std::u16string_view separator) {
     return u"1:" + FormatFixed(1 / aspect.ratio, decimals, separator);
   }
   return FormatFixed(aspect.ratio, decimals, separator) + u":1";
-}
-
-std::u16string ScalePercentText(double scale, std::u16string_view separator) {
-  return FormatTrimmed(scale * kPercent, kScalePercentDecimals, separator) + u" %";
 }
 
 }  // namespace zendaro

@@ -10,8 +10,8 @@
 
 namespace zendaro {
 
-// Every figure of a compute that is told with a name, but the desktops' scales: the five
-// results, then what lies behind them, then the comparison with the compute before.
+// Every figure of a compute that is told with a name, but the desktops' scales (desktop_texts):
+// the five results, then what lies behind them, then the comparison with the compute before.
 enum class Figure {
   SideB,
   SideA,
@@ -60,18 +60,9 @@ std::optional<std::u16string> FigureValue(Figure figure, const ComputeRecord& re
 std::optional<FigureLine> LineOf(Figure figure, const ComputeRecord& record,
                                  std::u16string_view separator);
 
-// The scale each desktop picks and the workspace it leaves, a line each named as the desktop:
-// "100 %, 2560×1440"; GNOME 48 adds its fractional choice ("100 %, 3840×2160 (frazionaria:
-// 150 %, 2560×1440)"). None at 16:9 or for counts no display mode has.
-std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string_view separator);
-
 // The aspect by its name: the exact ratio of small terms, with the name it is sold under where
 // that is another ("16:10", "64:27 (21:9)"); else that name, as an approximation ("≈ 16:9"), or
 // the ratio to 1 ("1,85:1", upright "1:666,67").
 std::u16string AspectText(const Aspect& aspect, std::u16string_view separator);
-
-// A finite scale as a percentage, whole when it is, else with the decimals it needs up to two
-// ("100 %", "112,5 %", "174,86 %").
-std::u16string ScalePercentText(double scale, std::u16string_view separator);
 
 }  // namespace zendaro

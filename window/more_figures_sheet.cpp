@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "desktop_scales.h"
 #include "number_text.h"
 
 namespace zendaro {
@@ -102,7 +101,7 @@ SheetSection LinesOf(std::u16string title, std::span<const Figure> figures,
 
 // A section with nothing to show is left out: figures that mean nothing for these entries.
 void Add(MoreFiguresSheet& sheet, SheetSection section) {
-  if (!section.lines.empty() || section.drawsScreens) {
+  if (!section.lines.empty() || !section.desktops.empty() || section.drawsScreens) {
     sheet.sections.push_back(std::move(section));
   }
 }
@@ -114,7 +113,7 @@ bool Drawable(const Figures& figures) {
 
 }  // namespace
 
-MoreFiguresSheet SheetOf(const ResultsOnScreen& results) {
+MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inUse) {
   MoreFiguresSheet sheet;
   const ComputeRecord* now = results.Shown();
   if (now == nullptr) {
@@ -124,8 +123,9 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results) {
   const std::u16string& separator = results.Separator();
   Add(sheet, Sizes(*now, separator));
   Add(sheet, LinesOf(kPixelsTitle, kPixelFigures, *now, separator));
-  SheetSection desktops{kDesktopsTitle, DesktopLines(*now, separator),
-                        std::u16string(kDesktopScalesCaveat)};
+  SheetSection desktops{kDesktopsTitle, {}, std::u16string(kDesktopScalesCaveat)};
+  desktops.lead = InUseText(inUse);
+  desktops.desktops = DesktopRows(*now, inUse, separator);
   Add(sheet, std::move(desktops));
   if (const ComputeRecord* before = results.Earlier()) {
     SheetSection comparison = LinesOf(kComparisonTitle, kDifferences, *now, separator);

@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "desktop_in_use.h"
+#include "desktop_texts.h"
 #include "figure_texts.h"
 #include "results_on_screen.h"
 
 namespace zendaro {
 
-// A group of figures under a title, with a remark below them when they need one, and the
-// drawing of the two screens below that in the comparison.
+// A group of figures under a title, with a line above them and a remark below them when they need
+// one, the desktops' table, and the drawing of the two screens below that in the comparison.
 struct SheetSection {
   std::u16string title;
   std::vector<FigureLine> lines;
   std::u16string remark;
   bool drawsScreens = false;
+  std::u16string lead = {};
+  std::vector<DesktopRow> desktops = {};
 };
 
 // A screen drawn to scale, with what tells it apart ("27\" 2560×1440", "32\" 16:9").
@@ -44,7 +48,7 @@ inline constexpr char16_t kNothingComputed[] =
 
 // Which figures show depends on the mode: those that need a resolution (density, pixel size,
 // distance, desktops) only after a compute from one; the comparison and the drawing once there
-// was a compute before.
-MoreFiguresSheet SheetOf(const ResultsOnScreen& results);
+// was a compute before. The desktops' table marks the one in use.
+MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inUse);
 
 }  // namespace zendaro

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "desktop_texts.h"
 #include "figure_texts.h"
 
 namespace zendaro {

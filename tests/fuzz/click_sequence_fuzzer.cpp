@@ -120,11 +120,14 @@ void CheckWrittenFromResults(const Form1Model& model) {
   for (Control box : kResultBoxes) {
     written += ResultDetails(box, results);
   }
-  const MoreFiguresSheet sheet = SheetOf(results);
+  const MoreFiguresSheet sheet = SheetOf(results, {});
   FUZZ_CHECK(sheet.nothingComputed.empty());
   for (const SheetSection& section : sheet.sections) {
     for (const FigureLine& line : section.lines) {
       written += line.name + u"=" + line.value;
+    }
+    for (const DesktopRow& row : section.desktops) {
+      written += row.desktop + row.scale + row.workspace + row.why + row.choices;
     }
   }
   if (sheet.screens) {
@@ -193,7 +196,7 @@ void Choose(Form1& form, Form1Model& model, Control option) {
 
   FUZZ_CHECK(Shown(model, kPixelInputGroup, !widescreen));
   FUZZ_CHECK(model.Results().Shown() == nullptr &&
-             !SheetOf(model.Results()).nothingComputed.empty());
+             !SheetOf(model.Results(), {}).nothingComputed.empty());
   for (std::size_t i = 0; i < kPixelSizeGroup.size(); ++i) {
     FUZZ_CHECK(model.Visible(kPixelSizeGroup[i]) == pixelSize[i]);
   }

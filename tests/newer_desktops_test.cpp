@@ -1,0 +1,297 @@
+// GNOME 49 and 50, Plasma 6.7 and sway, by the rules of their own sources and the rows their
+// makers test.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "desktop_scales.h"
+#include "desktop_texts.h"
+#include "gnome_scales.h"
+#include "plasma_scales.h"
+
+namespace zendaro {
+namespace {
+
+constexpr double kScaleTolerance = 5e-7;
+
+struct Expected {
+  double scale;
+  Workspace workspace;
+};
+
+void ExpectChoice(const ScaleChoice& actual, const Expected& expected, const char* desktop) {
+  EXPECT_NEAR(actual.scale.value, expected.scale, kScaleTolerance) << desktop;
+  EXPECT_EQ(actual.workspace.width, expected.workspace.width) << desktop;
+  EXPECT_EQ(actual.workspace.height, expected.workspace.height) << desktop;
+}
+
+const DesktopScale& Of(const std::array<DesktopScale, kDesktopCount>& scales, Desktop desktop) {
+  return scales[static_cast<std::size_t>(desktop)];
+}
+
+struct NewerCase {
+  const char* screen;
+  double diagonal, pixelsH, pixelsV;
+  Expected gnome49, gnome49Fractional, gnome50, plasma67, sway;
+};
+
+TEST(NewerDesktopsTest, WorkedScreens) {
+  const Expected w2560{1, {2560, 1440}};
+  const Expected w3840{1, {3840, 2160}};
+  const Expected w1920{1, {1920, 1080}};
+  const NewerCase cases[] = {
+      {"27 2560x1440", 27, 2560, 1440, w2560, w2560, w2560, w2560, w2560},
+      {"27 3840x2160",
+       27,
+       3840,
+       2160,
+       w3840,
+       {1.5, {2560, 1440}},
+       {1.5, {2560, 1440}},
+       {1.70, {2259, 1271}},
+       w3840},
+      {"24 1920x1080", 24, 1920, 1080, w1920, w1920, w1920, w1920, w1920},
+      {"24 3840x2160",
+       24,
+       3840,
+       2160,
+       {2, {1920, 1080}},
+       {5.0 / 3, {2304, 1296}},
+       {5.0 / 3, {2304, 1296}},
+       {1.90, {2021, 1137}},
+       w3840},
+      {"32 3840x2160",
+       32,
+       3840,
+       2160,
+       w3840,
+       {1.25, {3072, 1728}},
+       {1.25, {3072, 1728}},
+       {1.45, {2648, 1490}},
+       w3840},
+      {"43 3840x2160", 43, 3840, 2160, w3840, w3840, w3840, {2.70, {1422, 800}}, w3840},
+      {"55 3840x2160", 55, 3840, 2160, w3840, w3840, w3840, {2.65, {1449, 815}}, w3840},
+      {"34 3440x1440",
+       34,
+       3440,
+       1440,
+       {1, {3440, 1440}},
+       {1, {3440, 1440}},
+       {1, {3440, 1440}},
+       {1, {3440, 1440}},
+       {1, {3440, 1440}}},
+      {"27 5120x2880",
+       27,
+       5120,
+       2880,
+       {2, {2560, 1440}},
+       {2, {2560, 1440}},
+       {2, {2560, 1440}},
+       {2.25, {2276, 1280}},
+       {2, {2560, 1440}}},
+      {"13.3 1920x1080",
+       13.3,
+       1920,
+       1080,
+       w1920,
+       {1.25, {1536, 864}},
+       {1.25, {1536, 864}},
+       {1.30, {1477, 831}},
+       w1920},
+      {"13.3 2560x1600",
+       13.3,
+       2560,
+       1600,
+       {2, {1280, 800}},
+       {5.0 / 3, {1536, 960}},
+       {5.0 / 3, {1536, 960}},
+       {1.80, {1422, 889}},
+       {2, {1280, 800}}},
+      {"13.5 2256x1504",
+       13.5,
+       2256,
+       1504,
+       {1, {2256, 1504}},
+       {4.0 / 3, {1692, 1128}},
+       {4.0 / 3, {1692, 1128}},
+       {1.60, {1410, 940}},
+       {2, {1128, 752}}},
+      {"14 2880x1800",
+       14,
+       2880,
+       1800,
+       {2, {1440, 900}},
+       {5.0 / 3, {1728, 1080}},
+       {5.0 / 3, {1728, 1080}},
+       {2, {1440, 900}},
+       {2, {1440, 900}}},
+      {"15.6 1920x1080", 15.6, 1920, 1080, w1920, w1920, w1920, w1920, w1920},
+      {"16 2560x1600",
+       16,
+       2560,
+       1600,
+       {1, {2560, 1600}},
+       {4.0 / 3, {1920, 1200}},
+       {4.0 / 3, {1920, 1200}},
+       {1.50, {1707, 1067}},
+       {1, {2560, 1600}}},
+  };
+  for (const NewerCase& c : cases) {
+    SCOPED_TRACE(c.screen);
+    const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
+    ASSERT_TRUE(scales);
+    ExpectChoice(Of(*scales, Desktop::Gnome49).choice, c.gnome49, "GNOME 49");
+    ASSERT_TRUE(Of(*scales, Desktop::Gnome49).fractional);
+    ExpectChoice(*Of(*scales, Desktop::Gnome49).fractional, c.gnome49Fractional,
+                 "GNOME 49 fractional");
+    ExpectChoice(Of(*scales, Desktop::Gnome50).choice, c.gnome50, "GNOME 50");
+    ExpectChoice(Of(*scales, Desktop::Plasma67).choice, c.plasma67, "Plasma 6.7");
+    ExpectChoice(Of(*scales, Desktop::Sway).choice, c.sway, "sway");
+  }
+}
+
+std::u16string Percents(Desktop desktop, const std::vector<Scale>& scales) {
+  std::u16string text;
+  for (const Scale& scale : scales) {
+    text += (text.empty() ? u"" : u" ") + ScaleText(desktop, scale.value, u",");
+  }
+  return text;
+}
+
+ScreenSize Screen(int width, int height) {
+  return {width, height, 500, 300, false};
+}
+
+// What GNOME 50 offers (600 by 600 at least), and GNOME 49 (800 by 480) where it differs; with
+// fractional scaling off GNOME 49 offers the whole ones that leave whole pixels. 100 % alone
+// where nothing else does.
+TEST(NewerDesktopsTest, WhatGnome49And50Offer) {
+  const struct {
+    int width, height;
+    std::u16string gnome50, gnome49, gnome49Whole;
+  } cases[] = {
+      {1366, 768, u"100 %", u"100 %", u"100 %"},
+      {1920, 1080, u"100 % 125 % 133 % 150 % 166 % 200 %", u"", u"100 % 200 %"},
+      {1920, 1200, u"100 % 125 % 133 % 150 % 166 % 200 % 250 %",
+       u"100 % 125 % 133 % 150 % 166 % 200 %", u"100 % 200 %"},
+      {2256, 1504, u"100 % 133 % 200 % 266 %", u"", u"100 % 200 %"},
+      {2560, 1440, u"100 % 125 % 133 % 166 % 200 % 250 % 266 %", u"", u"100 % 200 %"},
+      {2560, 1600, u"100 % 125 % 133 % 166 % 200 % 250 % 266 % 333 %",
+       u"100 % 125 % 133 % 166 % 200 % 250 % 266 %", u"100 % 200 %"},
+      {2880, 1800, u"100 % 125 % 133 % 150 % 166 % 200 % 225 % 250 % 266 % 300 % 333 % 375 %",
+       u"100 % 125 % 133 % 150 % 166 % 200 % 225 % 250 % 266 % 300 % 333 %", u"100 % 200 % 300 %"},
+      {3440, 1440, u"100 % 125 % 133 % 166 % 200 % 250 % 266 % 333 %", u"", u"100 % 200 %"},
+      {3840, 2160, u"100 % 125 % 133 % 150 % 166 % 200 % 250 % 266 % 300 % 333 % 375 % 400 %", u"",
+       u"100 % 200 % 300 % 400 %"},
+      // 200 % leaves 600 by 600 exactly, and a pixel fewer down leaves 600 by 599.
+      {1200, 1200, u"100 % 125 % 133 % 150 % 166 % 200 %", u"100 % 125 % 133 % 150 % 166 %",
+       u"100 %"},
+      {1200, 1198, u"100 %", u"100 %", u"100 %"},
+      // Nothing leaves enough: 100 % alone.
+      {640, 480, u"100 %", u"100 %", u"100 %"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const ScreenSize screen = Screen(c.width, c.height);
+    EXPECT_EQ(Percents(Desktop::Gnome50, Gnome49Offers(screen, 600 * 600, false)), c.gnome50);
+    EXPECT_EQ(Percents(Desktop::Gnome49, Gnome49Offers(screen, 800 * 480, false)),
+              c.gnome49.empty() ? c.gnome50 : c.gnome49);
+    EXPECT_EQ(Percents(Desktop::Gnome49, Gnome49Offers(screen, 800 * 480, true)), c.gnome49Whole);
+  }
+}
+
+// KWin's own test rows for its newest rule, with the size the screen reports.
+TEST(NewerDesktopsTest, Plasma67AsKWinTestsIt) {
+  const struct {
+    int width, height;
+    double widthMm, heightMm;
+    bool laptop;
+    double scale;
+  } cases[] = {
+      {3840, 2160, 598, 336, false, 1.70},
+      {2560, 1440, 598, 336, false, 1},
+      {5120, 1440, 1190, 340, false, 1},
+      {7680, 2160, 1400, 400, false, 1.45},
+      {3840, 2160, 1600, 900, false, 2},  // a 77" television
+      {1920, 1080, 527, 296, false, 1},
+      {3840, 2160, 527, 296, false, 2},
+      {2880, 1920, 285, 190, true, 2},
+      {1920, 1080, 293, 162, true, 1.35},
+      {3840, 2160, 294, 165, true, 2.65},
+      {3840, 2400, 301, 188, true, 2.60},
+      {1920, 1080, 1, 1, false, 1},
+      // 500 mm tall is a monitor's; 501 mm a television's.
+      {3840, 2160, 889, 500, false, 1},
+      {3840, 2160, 891, 501, false, 2.70},
+      // A laptop's panel is never a television.
+      {3840, 2160, 891, 501, true, 1},
+  };
+  for (const auto& c : cases) {
+    const ScreenSize screen{c.width, c.height, c.widthMm, c.heightMm, c.laptop};
+    EXPECT_NEAR(Plasma67Scale(screen).choice.scale.value, c.scale, kScaleTolerance)
+        << c.width << "x" << c.height << " at " << c.widthMm << "x" << c.heightMm
+        << (c.laptop ? " laptop" : "");
+  }
+}
+
+TEST(NewerDesktopsTest, Plasma67KeepsNothingBelow120AndTakesAWholeNumberWithin6Percent) {
+  const struct {
+    double stepped, expected;
+  } cases[] = {
+      {1, 1},       {1.15, 1},    {1.19, 1}, {1.20, 1.20}, {1.25, 1.25},
+      {1.90, 1.90}, {1.93, 1.93}, {1.94, 2}, {1.95, 2},    {2.05, 2},
+      {2.06, 2},    {2.07, 2.07}, {2.94, 3}, {2.95, 3},    {3, 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Plasma67Adjusted(c.stepped), c.expected, kScaleTolerance) << c.stepped;
+  }
+}
+
+// sway's rule, on each side of its limits.
+TEST(NewerDesktopsTest, SwayAtItsLimits) {
+  const struct {
+    const char* limit;
+    double diagonal, pixelsH, pixelsV;
+    double scale;
+  } cases[] = {
+      {"1200 pixels down", 10, 1920, 1200, 2},
+      {"1199 pixels down", 10, 1920, 1199, 1},
+      {"192 PPI either way", 22.36, 3840, 1920, 1},
+      {"past 192 PPI either way", 22.3, 3840, 1920, 2},
+      {"192 PPI across", 22.53, 3840, 1990, 1},
+      {"192 PPI down", 22.33, 3834, 1920, 1},
+      {"an aspect written as a size", 7.23, 3840, 2160, 1},
+  };
+  for (const auto& c : cases) {
+    const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
+    ASSERT_TRUE(scales) << c.limit;
+    EXPECT_NEAR(Of(*scales, Desktop::Sway).choice.scale.value, c.scale, kScaleTolerance) << c.limit;
+  }
+}
+
+// The 5 % steps Plasma offers that leave whole pixels, and GNOME 43's whole scales that do not.
+TEST(NewerDesktopsTest, OffersTellTheSharpScales) {
+  const auto scales = DesktopScales(27, 3840, 2160);
+  ASSERT_TRUE(scales);
+  std::vector<Scale> sharp;
+  for (const Scale& scale : Of(*scales, Desktop::Plasma67).offered) {
+    if (scale.whole) {
+      sharp.push_back(scale);
+    }
+  }
+  EXPECT_EQ(Percents(Desktop::Plasma67, sharp),
+            u"100 % 120 % 125 % 150 % 160 % 200 % 240 % 250 % 300 %");
+  EXPECT_EQ(Of(*scales, Desktop::Plasma67).offered.size(), 41u) << "100 % to 300 % in fives";
+  EXPECT_FALSE(Of(*scales, Desktop::Plasma67).choice.scale.whole) << "170 % leaves parts";
+  const auto laptop = DesktopScales(14, 2560, 1440);
+  ASSERT_TRUE(laptop);
+  const std::vector<Scale>& whole = Of(*laptop, Desktop::Gnome43).offered;
+  ASSERT_EQ(whole.size(), 3u);
+  EXPECT_TRUE(whole[1].whole) << "200 % leaves 1280×720";
+  EXPECT_FALSE(whole[2].whole) << "300 % leaves 853⅓ by 480";
+}
+
+}  // namespace
+}  // namespace zendaro

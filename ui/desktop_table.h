@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAction>
+#include <QTableWidget>
+#include <vector>
+
+#include "desktop_texts.h"
+
+namespace zendaro {
+
+// The desktops' scales as one table: desktop, default scale, workspace, why, choices, a row a
+// desktop and the one in use in bold. Its own height is that of all its rows at its width, so the
+// window scrolls rather than the table. The Tab key reaches it as one control and the arrows its
+// cells; a screen reader reads it row by row, each cell with its column's title. Ctrl+C copies
+// the cells selected, its menu that or all results.
+class DesktopTable : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll, QWidget* parent);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QString SelectedText() const;
+  int ShortColumnsWidth() const;
+
+  QAction* copyAll_;
+};
+
+}  // namespace zendaro

@@ -1,0 +1,260 @@
+#include "desktop_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "number_text.h"
+
+namespace zendaro {
+
+namespace {
+
+constexpr double kPercent = 100;
+constexpr int kPercentDecimals = 2;
+constexpr int kDensityDecimals = 1;
+constexpr int kRatioDecimals = 2;
+
+const std::u16string kFractional = u"frazionaria";
+const std::u16string kInUse = u"(in uso)";
+const std::u16string kUnit = u" %";
+
+bool ShowsWholePercent(Desktop desktop) {
+  return desktop == Desktop::Gnome49 || desktop == Desktop::Gnome50;
+}
+
+bool IsPlasma(Desktop desktop) {
+  return desktop == Desktop::Plasma527 || desktop == Desktop::Plasma63 ||
+         desktop == Desktop::Plasma67;
+}
+
+// The percentage alone ("166", "112,5").
+std::u16string PercentNumber(Desktop desktop, double scale, std::u16string_view separator) {
+  const double percent = scale * kPercent;
+  if (ShowsWholePercent(desktop)) {
+    // A hair of leeway: 4/3 is 133.33..., 7/5 may come out as 139.99...
+    return WholeNumber(static_cast<std::int64_t>(std::floor(percent + 1e-9)));
+  }
+  return FormatTrimmed(percent, kPercentDecimals, separator);
+}
+
+std::u16string WorkspaceText(const Workspace& workspace) {
+  return WholeNumber(workspace.width) + u"×" + WholeNumber(workspace.height);
+}
+
+std::u16string ChoiceText(Desktop desktop, const ScaleChoice& choice,
+                          std::u16string_view separator) {
+  return ScaleText(desktop, choice.scale.value, separator) + u", " +
+         WorkspaceText(choice.workspace);
+}
+
+std::u16string Number(double value, int decimals, std::u16string_view separator) {
+  return FormatFixed(value, decimals, separator);
+}
+
+// "100, 125, 150 %"; 100 % where a desktop offers nothing, which it then takes.
+std::u16string PercentList(Desktop desktop, const std::vector<double>& scales,
+                           std::u16string_view separator) {
+  if (scales.empty()) {
+    return ScaleText(desktop, 1, separator);
+  }
+  std::u16string text;
+  for (const double scale : scales) {
+    text += (text.empty() ? u"" : u", ") + PercentNumber(desktop, scale, separator);
+  }
+  return text + kUnit;
+}
+
+std::vector<double> Values(const std::vector<Scale>& scales, bool whole) {
+  std::vector<double> values;
+  for (const Scale& scale : scales) {
+    if (scale.whole == whole) {
+      values.push_back(scale.value);
+    }
+  }
+  return values;
+}
+
+std::u16string TargetText(const Reason& reason, std::u16string_view separator) {
+  return FormatTrimmed(reason.target, kDensityDecimals, separator);
+}
+
+// Plasma takes a density of its own as 100 % on a laptop's panel and on a television.
+std::u16string PlasmaTargetText(const Reason& reason, std::u16string_view separator) {
+  std::u16string text = TargetText(reason, separator);
+  if (reason.panel == Panel::Laptop) {
+    text += u" (portatile)";
+  } else if (reason.panel == Panel::Television) {
+    text += u" (televisore)";
+  }
+  return text;
+}
+
+std::u16string RatioWhy(const DesktopScale& scale, bool fractional, std::u16string_view separator) {
+  const Reason& reason = scale.reason;
+  std::u16string text = Number(reason.density, kDensityDecimals, separator) + u" PPI";
+  if (IsPlasma(scale.desktop)) {
+    text += reason.across ? u" in larghezza" : u" in altezza";
+  }
+  text += u" ÷ " +
+          (IsPlasma(scale.desktop) ? PlasmaTargetText(reason, separator)
+                                   : TargetText(reason, separator)) +
+          u" = " + Number(reason.ratio, kRatioDecimals, separator);
+  if (!IsPlasma(scale.desktop)) {
+    return text + (fractional || scale.desktop == Desktop::Gnome50
+                       ? u", alla scala offerta più vicina"
+                       : u"; meno 0,125, alla scala intera offerta più vicina");
+  }
+  if (reason.largest) {
+    text += u", al più " + Number(*reason.largest, kRatioDecimals, separator) + u" per " +
+            WholeNumber(reason.sidePixels) + u" pixel";
+  }
+  text += scale.desktop == Desktop::Plasma527 ? u", a quarti" : u", a passi del 5 %";
+  if (scale.desktop == Desktop::Plasma67 && scale.choice.scale.value != reason.stepped) {
+    const std::u16string stepped = ScaleText(scale.desktop, reason.stepped, separator);
+    text += scale.choice.scale.value == 1
+                ? u"; " + stepped + u" è sotto il 120 %"
+                : u"; " + stepped + u" è vicino a " +
+                      ScaleText(scale.desktop, scale.choice.scale.value, separator);
+  }
+  return text;
+}
+
+std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_view separator) {
+  const Reason& reason = scale.reason;
+  switch (reason.rule) {
+    case Rule::NoSize:
+      return u"lo schermo non dichiara una dimensione credibile";
+    case Rule::FewRows:
+      return u"meno di 1200 pixel in altezza";
+    case Rule::NothingOffered:
+      return u"nessuna scala oltre il 100 % lascia 800×480 pixel";
+    case Rule::BothPast: {
+      const bool past = scale.choice.scale.value > 1;
+      return Number(reason.density, kDensityDecimals, separator) + u" e " +
+             Number(reason.densityDown, kDensityDecimals, separator) + u" PPI: " +
+             (past ? u"oltre " : u"il 200 % vuole oltre ") + TargetText(reason, separator) +
+             u" in larghezza e in altezza";
+    }
+    case Rule::NearestDensity: {
+      const double best = scale.fractional->scale.value;
+      const std::u16string bestText = ScaleText(scale.desktop, best, separator);
+      if (!fractional) {
+        return bestText + u" (la densità più vicina a " + TargetText(reason, separator) +
+               u" PPI) più 0,45, troncato";
+      }
+      return Number(reason.density, kDensityDecimals, separator) + u" PPI; a " + bestText + u" " +
+             Number(reason.density / best, kDensityDecimals, separator) +
+             u" PPI, la densità più vicina a " + TargetText(reason, separator);
+    }
+    case Rule::Ratio:
+      return RatioWhy(scale, fractional, separator);
+  }
+  return u"";
+}
+
+// The sharp offer nearest the chosen scale; 100 % leaves whole pixels on any screen.
+double NearestSharp(const std::vector<Scale>& offers, double chosen) {
+  double nearest = 1;
+  for (const Scale& offer : offers) {
+    if (offer.whole && std::fabs(offer.value - chosen) < std::fabs(nearest - chosen)) {
+      nearest = offer.value;
+    }
+  }
+  return nearest;
+}
+
+std::u16string Choices(const DesktopScale& scale, const ScaleChoice& choice,
+                       const std::vector<Scale>& offers, std::u16string_view separator) {
+  const Desktop desktop = scale.desktop;
+  std::u16string text;
+  if (desktop == Desktop::Sway) {
+    text = u"qualsiasi, con «output … scale»";
+  } else if (IsPlasma(desktop)) {
+    text = u"dal 100 al 300 % a passi del 5 %; nitide: " +
+           PercentList(desktop, Values(offers, true), separator);
+  } else {
+    const std::vector<double> blurred = Values(offers, false);
+    text = PercentList(desktop, Values(offers, true), separator);
+    text += blurred.empty()
+                ? u" (nitide)"
+                : u"; con frazioni di pixel: " + PercentList(desktop, blurred, separator);
+  }
+  if (!choice.scale.whole) {
+    text += u"; la predefinita lascia frazioni di pixel, la nitida più vicina è " +
+            ScaleText(desktop, NearestSharp(offers, choice.scale.value), separator);
+  }
+  return text;
+}
+
+DesktopRow RowOf(const DesktopScale& scale, const ScaleChoice& choice, bool fractional,
+                 const std::vector<Scale>& offers, bool inUse, std::u16string_view separator) {
+  // A line each, so that the column stays narrow.
+  std::u16string desktop(DesktopName(scale.desktop));
+  if (fractional) {
+    desktop += u"\n" + kFractional;
+  }
+  if (inUse) {
+    desktop += u"\n" + kInUse;
+  }
+  return {desktop,
+          ScaleText(scale.desktop, choice.scale.value, separator),
+          WorkspaceText(choice.workspace),
+          Why(scale, fractional, separator),
+          Choices(scale, choice, offers, separator),
+          inUse};
+}
+
+}  // namespace
+
+std::u16string ScaleText(Desktop desktop, double scale, std::u16string_view separator) {
+  return PercentNumber(desktop, scale, separator) + kUnit;
+}
+
+std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string_view separator) {
+  std::vector<FigureLine> lines;
+  if (!record.desktops) {
+    return lines;
+  }
+  for (const DesktopScale& scale : *record.desktops) {
+    std::u16string text = ChoiceText(scale.desktop, scale.choice, separator);
+    if (scale.fractional) {
+      text += u" (" + kFractional + u": " +
+              ChoiceText(scale.desktop, *scale.fractional, separator) + u")";
+    }
+    lines.push_back({std::u16string(DesktopName(scale.desktop)), text});
+  }
+  return lines;
+}
+
+std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopInUse& inUse,
+                                    std::u16string_view separator) {
+  std::vector<DesktopRow> rows;
+  if (!record.desktops) {
+    return rows;
+  }
+  for (const DesktopScale& scale : *record.desktops) {
+    const bool used = inUse.desktop == scale.desktop;
+    rows.push_back(RowOf(scale, scale.choice, false, scale.offered, used, separator));
+    if (scale.fractional) {
+      rows.push_back(
+          RowOf(scale, *scale.fractional, true, scale.offeredFractional, used, separator));
+    }
+  }
+  return rows;
+}
+
+std::u16string InUseText(const DesktopInUse& inUse) {
+  if (inUse.said.empty()) {
+    return u"";
+  }
+  if (inUse.desktop) {
+    return u"Desktop in uso: " + inUse.said + u".";
+  }
+  if (!inUse.versionTold) {
+    return u"Desktop in uso: " + inUse.said + u" (versione non nota: nessuna riga è segnata).";
+  }
+  return u"Desktop in uso: " + inUse.said +
+         u" (regole di questa versione non note: nessuna riga è segnata).";
+}
+
+}  // namespace zendaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compute_record.h"
+#include "desktop_in_use.h"
+#include "figure_texts.h"
+
+namespace zendaro {
+
+// Everything told about the desktops' scales, from a compute's record, with `separator` as
+// decimal separator.
+
+// A scale as the desktop's settings show it: GNOME 49 and later in whole percent, cut ("166 %" for
+// 5/3); the others with the decimals it needs, up to two ("174,86 %").
+std::u16string ScaleText(Desktop desktop, double scale, std::u16string_view separator);
+
+// The scale each desktop picks and the workspace it leaves, a line each named as the desktop, as
+// the copied text gives them: "100 %, 2560×1440"; GNOME 48 and 49 add their fractional choice
+// ("100 %, 3840×2160 (frazionaria: 150 %, 2560×1440)"). None at 16:9 or for counts no display
+// mode has.
+std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string_view separator);
+
+// One row of the desktops' table in "Altri dati".
+struct DesktopRow {
+  // "GNOME 49", "GNOME 49\nfrazionaria", with a line "(in uso)" for the one in use.
+  std::u16string desktop;
+  std::u16string scale;
+  std::u16string workspace;
+  std::u16string why;      // the density, the target and the rounding, with this screen's figures
+  std::u16string choices;  // what its settings offer, the sharp ones told apart
+  bool inUse;
+};
+
+// A row a desktop, and for GNOME 48 and 49 one more with fractional scaling turned on; none where
+// the record has no desktops.
+std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopInUse& inUse,
+                                    std::u16string_view separator);
+
+// The line above the table that says which desktop the session runs, where it names one whose
+// rules are known; empty otherwise.
+std::u16string InUseText(const DesktopInUse& inUse);
+
+}  // namespace zendaro

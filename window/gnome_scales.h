@@ -1,0 +1,28 @@
+#pragma once
+
+#include "desktop_scales.h"
+#include "screen_size.h"
+
+namespace zendaro {
+
+// GNOME's choices (mutter's rules), from the size in whole millimetres its detailed timing gives.
+
+// Whole scales by default, 200 % past 192 PPI either way on a screen 1200 pixels tall.
+DesktopScale Gnome43Scale(const ScreenSize& screen);
+
+// The offered scale whose logical density comes nearest 110 PPI (135 below 20"), rounded to a
+// whole scale by default.
+DesktopScale Gnome48Scale(const ScreenSize& screen);
+
+// The density over 110 PPI (135 below 20"), to the nearest scale that leaves whole pixels:
+// GNOME 49 whole by default, GNOME 50 and later fractional, with a least workspace of their own.
+DesktopScale Gnome49Scale(const ScreenSize& screen);
+DesktopScale Gnome50Scale(const ScreenSize& screen);
+
+// What GNOME 49 and later offer for a resolution: each n/d from 1 to 4 (d up to 4, or 1 alone
+// for whole scales) that leaves whole pixels and at least `leastArea` of them, smallest first;
+// 100 % alone where none does.
+std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastArea,
+                                 bool wholeScalesOnly);
+
+}  // namespace zendaro

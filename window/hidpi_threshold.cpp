@@ -1,0 +1,33 @@
+#include "hidpi_threshold.h"
+
+namespace zendaro {
+
+namespace {
+
+constexpr int kLeastHeight = 1200;
+constexpr double kDensityToPass = 192;
+
+}  // namespace
+
+DesktopScale TwiceDenseScale(Desktop desktop, const ScreenSize& screen) {
+  DesktopScale scale{desktop, ChoiceAt(screen, {1, true}), std::nullopt, {Rule::FewRows}, {}, {}};
+  if (screen.height < kLeastHeight) {
+    return scale;
+  }
+  const SizeMm size = WholeMillimetres(screen);
+  if (TellsNoSize(size)) {
+    scale.reason.rule = Rule::NoSize;
+    return scale;
+  }
+  Reason& reason = scale.reason;
+  reason.rule = Rule::BothPast;
+  reason.density = SideDensity(screen.width, size.width);
+  reason.densityDown = SideDensity(screen.height, size.height);
+  reason.target = kDensityToPass;
+  if (reason.density > kDensityToPass && reason.densityDown > kDensityToPass) {
+    scale.choice = ChoiceAt(screen, {2, LeavesWholePixels(screen, 2, 1)});
+  }
+  return scale;
+}
+
+}  // namespace zendaro
