@@ -13,12 +13,14 @@ run=(
   pkgconf  # finds the two below
   libxcb-randr0-dev  # an X output's own size and mode
   libwayland-dev  # a Wayland output's own size and mode; whether the compositor draws title bars
+  wayland-protocols  # xdg-output: an output's name where its wl_output tells none
 )
 test=(
   "${run[@]}"
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb x11-utils libx11-dev libxdamage-dev libxtst-dev weston python3
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # X with two outputs of set sizes
   dbus-daemon at-spi2-core qt6-gtk-platformtheme
   openbox  # a window manager, so that keys reach the window as on a desktop
   xdotool xclip  # keys typed into the real window, its clipboard read by another program

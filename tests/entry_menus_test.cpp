@@ -29,8 +29,9 @@ TEST_F(EntryMenusTest, ThisScreenFillsItsDiagonalAndResolution) {
   // reports as 487.68 by 274.32 mm (100 dots per inch).
   ASSERT_EQ(program.window.screen()->geometry().size(), QSize(1920, 1080));
 
-  const MenuItems items = RightClick("Text1", "Questo schermo");
-  EXPECT_TRUE(items.at("Questo schermo"));
+  const QString item = "Questo schermo: desktop, 1920×1080, 488×274 mm";
+  const MenuItems items = RightClick("Text1", item);
+  EXPECT_TRUE(items.at(item));
   EXPECT_EQ(items.count("Risoluzioni comuni"), 0u) << "only on the pixel boxes";
   EXPECT_EQ(Text("Text1"), "22.0");
   EXPECT_EQ(Text("Text2"), "1920");

@@ -50,10 +50,10 @@ TEST_F(KeyboardMenusTest, ShiftF10OpensTheFocusedControlsOwnMenu) {
     const char* lacks;  // one that its menu does not have
   };
   const Case cases[] = {
-      {"Text1", "Questo schermo", "Risoluzioni comuni"},
+      {"Text1", "Questo schermo: desktop, 1920×1080, 488×274 mm", "Risoluzioni comuni"},
       {"Text3", "Risoluzioni comuni", "Copia"},
-      {"Option3", "Copia b", "Questo schermo"},
-      {"Command1", "Copia b", "Questo schermo"},
+      {"Option3", "Copia b", "Questo schermo: desktop, 1920×1080, 488×274 mm"},
+      {"Command1", "Copia b", "Questo schermo: desktop, 1920×1080, 488×274 mm"},
   };
   for (const Case& c : cases) {
     const MenuItems items = MenuOf(c.control);

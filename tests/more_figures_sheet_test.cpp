@@ -41,6 +41,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   const std::u16string pixels = u"Pixel";
   const std::u16string desktops = u"Scala predefinita dei desktop";
   const std::u16string comparison = u"Confronto con il calcolo precedente";
+  const std::u16string sameSize = u"Finestre della stessa misura sui due schermi";
   struct Step {
     std::function<void()> act;
     std::vector<std::u16string> titles;
@@ -60,11 +61,16 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
        u"",
        u""},
       {[this] { Compute(u"34", u"3440", u"1440"); },
-       {u"Dimensioni", pixels, desktops, comparison},
+       {u"Dimensioni", pixels, desktops, comparison, sameSize},
        {{u"formato", u"43:18 (21:9)"},
         {u"densità", u"109,7 PPI"},
         {u"differenza larghezza", u"+19,89 cm (+33,3 %)"},
-        {u"differenza densità", u"+0,9 PPI (+0,8 %)"}},
+        {u"differenza densità", u"+0,9 PPI (+0,8 %)"},
+        // 108,8 and 109,7 PPI: the nearest offered leaves what there was.
+        {u"GNOME 50",
+         u"+1 % su 27\" 2560×1440; stessa misura con 100 % su 34\" 3440×1440 (scarto 1 %)"},
+        {u"Plasma 6.3",
+         u"+1 % su 27\" 2560×1440; stessa misura con 115 % su 27\" 2560×1440 (scarto 1 %)"}},
        u"34\" 3440×1440",
        u"27\" 2560×1440"},
       {[this] { Widescreen(); }, {}, {{u"larghezza b", u""}}, u"", u""},

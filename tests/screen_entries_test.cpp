@@ -56,6 +56,41 @@ TEST(ThisScreenTest, FillsTheDiagonalOnlyFromAPlausibleSize) {
   }
 }
 
+// The note told beside a reported size, on each side of each limit.
+TEST(ThisScreenTest, TellsHowFarASizeCanBeTrusted) {
+  const struct {
+    double widthMm, heightMm;
+    int pixelsH, pixelsV;
+    SizeTrust trust;
+    std::u16string note;
+  } cases[] = {
+      {597, 336, 2560, 1440, SizeTrust::Believable, u""},
+      {600, 340, 2560, 1440, SizeTrust::WholeCentimetres, u"arrotondata al centimetro"},
+      {600, 336, 2560, 1440, SizeTrust::Believable, u""},
+      {0, 0, 1920, 1080, SizeTrust::None, u"nessuna dimensione dichiarata"},
+      {160, 90, 1920, 1080, SizeTrust::AspectAsSize,
+       u"dichiara il formato invece della dimensione"},
+      {1920, 1080, 1920, 1080, SizeTrust::PixelsAsSize,
+       u"un millimetro per pixel, nessuno schermo vero dietro"},
+      {500, 500, 1920, 1080, SizeTrust::WrongShape, u"la dimensione non ha la forma dei pixel"},
+      // The shape may be a tenth off the pixels', not more.
+      {549, 281, 1920, 1080, SizeTrust::Believable, u""},
+      {550, 281, 1920, 1080, SizeTrust::WrongShape, u"la dimensione non ha la forma dei pixel"},
+      // From 5" to 150".
+      {111, 62, 1920, 1080, SizeTrust::Believable, u""},
+      {110, 62, 1920, 1080, SizeTrust::OutOfRange, u"dimensione di nessuno schermo"},
+      {3320, 1867, 3840, 2160, SizeTrust::Believable, u""},
+      {3321, 1868, 3840, 2160, SizeTrust::OutOfRange, u"dimensione di nessuno schermo"},
+  };
+  for (const auto& c : cases) {
+    const SizeTrust trust = TrustOf(c.widthMm, c.heightMm, c.pixelsH, c.pixelsV);
+    EXPECT_EQ(trust, c.trust) << c.widthMm << " x " << c.heightMm;
+    EXPECT_EQ(TrustNote(trust), c.note) << c.widthMm << " x " << c.heightMm;
+    EXPECT_EQ(ThisScreen(c.widthMm, c.heightMm, c.pixelsH, c.pixelsV).diagonal.has_value(),
+              TellsTheDiagonal(trust));
+  }
+}
+
 TEST(ThisScreenTest, NativePixelCountUndoesQtsRounding) {
   const struct {
     int logical;

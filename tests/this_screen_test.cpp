@@ -11,9 +11,8 @@
 namespace zendaro {
 namespace {
 
-const QString kThisScreen = QStringLiteral("Questo schermo");
-const QString kThisScreenPixelsOnly =
-    QStringLiteral("Questo schermo (solo la risoluzione: la sua dimensione fisica non è nota)");
+const QString kThisScreen = QStringLiteral("Questo schermo: ");
+const QString kPixelsOnly = QStringLiteral("(solo la risoluzione: ");
 
 class ThisScreenTest : public WindowFixture {
  protected:
@@ -32,14 +31,21 @@ TEST_F(ThisScreenTest, FillsWhatTheServerReportsForTheOutput) {
   const QString diagonal = qEnvironmentVariable("EXPECTED_DIAGONAL");
   const QString typed = Text("Text1");
 
-  // The menu offers one of the two items; the one the server's report calls for is chosen.
+  // The first screen the menu offers is this one, which fills the resolution alone where the
+  // server's report calls for it.
   QLineEdit* edit = Find<QLineEdit>("Text2");
   const auto open = [edit] { emit edit->customContextMenuRequested(edit->rect().center()); };
-  const QString expected = diagonal.isEmpty() ? kThisScreenPixelsOnly : kThisScreen;
-  const QString other = diagonal.isEmpty() ? kThisScreen : kThisScreenPixelsOnly;
-  const MenuItems items = InPopupMenu(open, expected);
-  EXPECT_EQ(items.count(expected), 1u);
-  EXPECT_EQ(items.count(other), 0u);
+  QString item;
+  for (const auto& [text, enabled] : InPopupMenu(open)) {
+    if (text.startsWith(kThisScreen)) {
+      item = text;
+    }
+  }
+  ASSERT_FALSE(item.isEmpty()) << "no item for this screen";
+  EXPECT_TRUE(item.contains(QStringLiteral(", ") + pixels[0] + "×" + pixels[1]))
+      << item.toStdString();
+  EXPECT_EQ(item.contains(kPixelsOnly), diagonal.isEmpty()) << item.toStdString();
+  InPopupMenu(open, item);
   EXPECT_EQ(Text("Text1"), diagonal.isEmpty() ? typed : diagonal);
   EXPECT_EQ(Text("Text2"), pixels[0]);
   EXPECT_EQ(Text("Text3"), pixels[1]);

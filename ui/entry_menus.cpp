@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "number_text.h"
 #include "qt_text.h"
@@ -15,20 +17,15 @@ namespace zendaro {
 
 namespace {
 
-const QString kThisScreen = QStringLiteral("Questo schermo");
-const QString kThisScreenPixelsOnly =
-    QStringLiteral("Questo schermo (solo la risoluzione: la sua dimensione fisica non è nota)");
+const QString kThisScreen = QStringLiteral("Questo schermo: %1");
+const QString kOtherScreen = QStringLiteral("Schermo %1:");
+const QString kPixelsOnly = QStringLiteral("solo la risoluzione: %1");
 const QString kCommonResolutionsMenu = QStringLiteral("Risoluzioni comuni");
 
 // Replaces the entry's text as typing over a selection would, so that undo still works.
 void Fill(QLineEdit* edit, const std::u16string& text) {
   edit->selectAll();
   edit->insert(ToQString(text));
-}
-
-ScreenEntries EntriesOfScreen(const QWidget& window) {
-  const ReportedScreenSize size = ReportedSizeOf(*window.screen());
-  return ThisScreen(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
 }
 
 // What the menu items fill.
@@ -38,16 +35,55 @@ struct Entries {
   QLineEdit* pixelsV;
 };
 
-void AddThisScreen(QMenu& menu, const QWidget& window, Entries entries) {
-  const ScreenEntries screen = EntriesOfScreen(window);
-  const QString name = screen.diagonal ? kThisScreen : kThisScreenPixelsOnly;
-  menu.addAction(name, &menu, [entries, screen] {
-    if (screen.diagonal) {
-      Fill(entries.diagonal, *screen.diagonal);
-    }
-    Fill(entries.pixelsH, screen.pixelsH);
-    Fill(entries.pixelsV, screen.pixelsV);
-  });
+// The monitor's own name, with the server's name for it, as menus take them ("&" is a mnemonic).
+QString LabelOf(const ReportedScreen& screen) {
+  const QString connector = QString::fromStdString(screen.connector);
+  QString label = screen.monitor.empty()
+                      ? connector
+                      : QString::fromStdString(screen.monitor) + QStringLiteral(" (") + connector +
+                            QStringLiteral(")");
+  return label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// "Questo schermo: DELL U2720Q (DP-1), 3840×2160, 597×336 mm", what can be trusted of its size
+// in brackets.
+QString ItemText(const ReportedScreen& screen, bool thisOne) {
+  const ReportedScreenSize& size = screen.size;
+  QString text = thisOne ? kThisScreen.arg(LabelOf(screen)) + QLatin1Char(',')
+                         : kOtherScreen.arg(LabelOf(screen));
+  text += QStringLiteral(" %1×%2").arg(size.pixelsH).arg(size.pixelsV);
+  if (size.widthMm > 0 && size.heightMm > 0) {
+    text += QStringLiteral(", %1×%2 mm").arg(qRound(size.widthMm)).arg(qRound(size.heightMm));
+  }
+  const SizeTrust trust = TrustOf(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
+  const QString note = ToQString(TrustNote(trust));
+  if (!TellsTheDiagonal(trust)) {
+    text += QStringLiteral(" (") + kPixelsOnly.arg(note) + QLatin1Char(')');
+  } else if (!note.isEmpty()) {
+    text += QStringLiteral(" (") + note + QLatin1Char(')');
+  }
+  return text;
+}
+
+// Each screen the server reports, the one the window is on first.
+void AddScreens(QMenu& menu, const QWidget& window, Entries entries) {
+  std::vector<ReportedScreen> screens = ReportedScreens();
+  const std::string current = window.screen()->name().toStdString();
+  std::stable_partition(screens.begin(), screens.end(),
+                        [&current](const ReportedScreen& s) { return s.connector == current; });
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const ReportedScreenSize& size = screens[i].size;
+    const ScreenEntries filled =
+        ThisScreen(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
+    const bool thisOne = i == 0 && screens[i].connector == current;
+    menu.addAction(ItemText(screens[i], thisOne), &menu, [entries, filled] {
+      if (filled.diagonal) {
+        Fill(entries.diagonal, *filled.diagonal);
+      }
+      Fill(entries.pixelsH, filled.pixelsH);
+      Fill(entries.pixelsV, filled.pixelsV);
+    });
+  }
 }
 
 void AddCommonResolutions(QMenu& menu, Entries entries) {
@@ -65,7 +101,7 @@ void ShowMenu(QLineEdit* edit, QPoint where, const QWidget& window, Entries entr
               const Form1Model& model, const WindowActions& actions) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
   menu->addSeparator();
-  AddThisScreen(*menu, window, entries);
+  AddScreens(*menu, window, entries);
   if (edit != entries.diagonal) {
     AddCommonResolutions(*menu, entries);
   }

@@ -18,6 +18,19 @@ ComparedScreen Compared(const ComputeRecord& record) {
   return {record.figures.sideB, record.figures.sideA, record.pixelsPerInch};
 }
 
+std::optional<std::array<SameSize, kDesktopCount>> SameSizeWith(const ComputeRecord& now,
+                                                                const ComputeRecord& before) {
+  if (!now.desktops || !before.desktops || !now.pixelsPerInch || !before.pixelsPerInch) {
+    return std::nullopt;
+  }
+  std::array<SameSize, kDesktopCount> sameSize;
+  for (std::size_t i = 0; i < kDesktopCount; ++i) {
+    sameSize[i] = SameSizeOnBoth({*now.pixelsPerInch, &(*now.desktops)[i]},
+                                 {*before.pixelsPerInch, &(*before.desktops)[i]});
+  }
+  return sameSize;
+}
+
 }  // namespace
 
 ComputeRecord RecordOf(const Figures& figures, const ComputeRecord* before) {
@@ -32,9 +45,11 @@ ComputeRecord RecordOf(const Figures& figures, const ComputeRecord* before) {
       density ? PixelBlendDistanceCm(*density) : std::nullopt,
       pixels ? DesktopScales(figures.diagonalInches, pixels->countH, pixels->countV) : std::nullopt,
       std::nullopt,
+      std::nullopt,
   };
   if (before != nullptr) {
     record.comparison = CompareScreens(Compared(record), Compared(*before));
+    record.sameSize = SameSizeWith(record, *before);
   }
   return record;
 }

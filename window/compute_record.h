@@ -7,6 +7,7 @@
 #include "desktop_scales.h"
 #include "figures.h"
 #include "screen_comparison.h"
+#include "screen_pair.h"
 
 namespace zendaro {
 
@@ -24,8 +25,10 @@ struct ComputeRecord {
   std::optional<double> pixelsPerInch;    // along the diagonal
   std::optional<double> blendDistanceCm;  // past which single pixels can't be told apart
   std::optional<std::array<DesktopScale, kDesktopCount>> desktops;
-  // Against the compute before, when there was one.
+  // Against the compute before, when there was one; each desktop's scales for a window of the
+  // same size on this screen and that one, when both come from resolutions it takes.
   std::optional<ScreenComparison> comparison;
+  std::optional<std::array<SameSize, kDesktopCount>> sameSize;
 };
 
 // The record of `figures`, compared with `before` where there is one.

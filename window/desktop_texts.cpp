@@ -204,7 +204,48 @@ DesktopRow RowOf(const DesktopScale& scale, const ScaleChoice& choice, bool frac
           inUse};
 }
 
+// A share as a whole percentage ("34").
+std::u16string WholePercent(double share, std::u16string_view separator) {
+  return FormatFixed(share * kPercent, 0, separator);
+}
+
+std::u16string SameSizeText(const SameSize& same, Desktop desktop, std::u16string_view nowLabel,
+                            std::u16string_view beforeLabel, std::u16string_view separator) {
+  const std::u16string larger = WholePercent(same.largerBy, separator);
+  if (larger == u"0") {
+    return u"della stessa misura su entrambi";
+  }
+  std::u16string text =
+      u"+" + larger + u" % su " + std::u16string(same.largerOnFirst ? nowLabel : beforeLabel) +
+      u"; stessa misura con " + ScaleText(desktop, same.suggested.value, separator) + u" su " +
+      std::u16string(same.changesFirst ? nowLabel : beforeLabel);
+  const std::u16string left = WholePercent(std::fabs(same.leftOver), separator);
+  if (left != u"0") {
+    text += u" (scarto " + left + u" %)";
+  }
+  return text;
+}
+
 }  // namespace
+
+std::vector<FigureLine> SameSizeLines(const ComputeRecord& record, std::u16string_view nowLabel,
+                                      std::u16string_view beforeLabel,
+                                      std::u16string_view separator) {
+  std::vector<FigureLine> lines;
+  if (!record.sameSize || !record.desktops) {
+    return lines;
+  }
+  for (std::size_t i = 0; i < kDesktopCount; ++i) {
+    const Desktop desktop = (*record.desktops)[i].desktop;
+    std::u16string name(DesktopName(desktop));
+    if ((*record.desktops)[i].fractional) {
+      name += u" (" + kFractional + u")";
+    }
+    lines.push_back(
+        {name, SameSizeText((*record.sameSize)[i], desktop, nowLabel, beforeLabel, separator)});
+  }
+  return lines;
+}
 
 std::u16string ScaleText(Desktop desktop, double scale, std::u16string_view separator) {
   return PercentNumber(desktop, scale, separator) + kUnit;

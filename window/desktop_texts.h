@@ -23,6 +23,14 @@ std::u16string ScaleText(Desktop desktop, double scale, std::u16string_view sepa
 // mode has.
 std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string_view separator);
 
+// For each desktop, a window on this screen and on the one before: how much larger it is on one,
+// and the scale that makes it the same size on both, the screens named by their labels:
+// "+34 % su 27\" 2560×1440; stessa misura con 225 % su 14\" 2880×1800 (scarto 1 %)". GNOME 48 and
+// 49 by their fractional scales. None where either screen has no desktops.
+std::vector<FigureLine> SameSizeLines(const ComputeRecord& record, std::u16string_view nowLabel,
+                                      std::u16string_view beforeLabel,
+                                      std::u16string_view separator);
+
 // One row of the desktops' table in "Altri dati".
 struct DesktopRow {
   // "GNOME 49", "GNOME 49\nfrazionaria", with a line "(in uso)" for the one in use.

@@ -22,6 +22,10 @@ const std::u16string kSizesTitle = u"Dimensioni";
 const std::u16string kPixelsTitle = u"Pixel";
 const std::u16string kDesktopsTitle = u"Scala predefinita dei desktop";
 const std::u16string kComparisonTitle = u"Confronto con il calcolo precedente";
+const std::u16string kSameSizeTitle = u"Finestre della stessa misura sui due schermi";
+const std::u16string kOneScaleOnX11 =
+    u"Con X11 una sola scala vale per tutti gli schermi (con GNOME quella dello schermo "
+    u"principale): scale diverse per ciascuno soltanto con Wayland.";
 // Each side in centimetres with its inches beside it.
 const std::u16string kWidthCaption = u"larghezza b";
 const std::u16string kHeightCaption = u"altezza a";
@@ -58,13 +62,18 @@ std::u16string ShapeText(const ComputeRecord& record, std::u16string_view separa
   return h && v ? *h + u"×" + *v : u"";
 }
 
-ScreenOutline OutlineOf(const ComputeRecord& record, std::u16string_view separator) {
+// What tells a screen apart: "27\" 2560×1440", "32\" 16:9".
+std::u16string LabelOf(const ComputeRecord& record, std::u16string_view separator) {
   std::u16string label = DiagonalText(record.figures.diagonalInches, separator);
   const std::u16string shape = ShapeText(record, separator);
   if (!shape.empty()) {
     label += u" " + shape;
   }
-  return {record.figures.sideB, record.figures.sideA, label};
+  return label;
+}
+
+ScreenOutline OutlineOf(const ComputeRecord& record, std::u16string_view separator) {
+  return {record.figures.sideB, record.figures.sideA, LabelOf(record, separator)};
 }
 
 void AddLine(std::vector<FigureLine>& lines, std::optional<FigureLine> line) {
@@ -135,6 +144,10 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
           MoreFiguresSheet::Screens{OutlineOf(*now, separator), OutlineOf(*before, separator)};
     }
     Add(sheet, std::move(comparison));
+    Add(sheet,
+        {kSameSizeTitle,
+         SameSizeLines(*now, LabelOf(*now, separator), LabelOf(*before, separator), separator),
+         kOneScaleOnX11});
   }
   return sheet;
 }

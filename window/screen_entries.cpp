@@ -29,21 +29,60 @@ bool IsPixelCount(double widthMm, double heightMm, int pixelsH, int pixelsV) {
   return false;
 }
 
-bool Plausible(double widthMm, double heightMm, int pixelsH, int pixelsV, double inches) {
-  if (!(widthMm > 0 && heightMm > 0 && pixelsH > 0 && pixelsV > 0)) {
-    return false;
-  }
-  // Either way up: a turned screen reports its size turned too.
-  if (IsAspectWrittenAsSize(widthMm, heightMm) || IsAspectWrittenAsSize(heightMm, widthMm) ||
-      IsPixelCount(widthMm, heightMm, pixelsH, pixelsV)) {
-    return false;
-  }
-  const double shape = (widthMm / heightMm) / (static_cast<double>(pixelsH) / pixelsV);
-  return inches >= kSmallestDiagonalInches && inches <= kLargestDiagonalInches &&
-         std::fabs(shape - 1) <= kShapeTolerance;
+bool InWholeCentimetres(double mm) {
+  return std::fmod(mm, kMillimetresPerCentimetre) == 0;
 }
 
 }  // namespace
+
+SizeTrust TrustOf(double widthMm, double heightMm, int pixelsH, int pixelsV) {
+  if (!(widthMm > 0 && heightMm > 0 && pixelsH > 0 && pixelsV > 0)) {
+    return SizeTrust::None;
+  }
+  // Either way up: a turned screen reports its size turned too.
+  if (IsAspectWrittenAsSize(widthMm, heightMm) || IsAspectWrittenAsSize(heightMm, widthMm)) {
+    return SizeTrust::AspectAsSize;
+  }
+  if (IsPixelCount(widthMm, heightMm, pixelsH, pixelsV)) {
+    return SizeTrust::PixelsAsSize;
+  }
+  const double shape = (widthMm / heightMm) / (static_cast<double>(pixelsH) / pixelsV);
+  if (std::fabs(shape - 1) > kShapeTolerance) {
+    return SizeTrust::WrongShape;
+  }
+  const double inches = std::hypot(widthMm, heightMm) / kMillimetresPerInch;
+  if (inches < kSmallestDiagonalInches || inches > kLargestDiagonalInches) {
+    return SizeTrust::OutOfRange;
+  }
+  if (InWholeCentimetres(widthMm) && InWholeCentimetres(heightMm)) {
+    return SizeTrust::WholeCentimetres;
+  }
+  return SizeTrust::Believable;
+}
+
+bool TellsTheDiagonal(SizeTrust trust) {
+  return trust == SizeTrust::Believable || trust == SizeTrust::WholeCentimetres;
+}
+
+std::u16string_view TrustNote(SizeTrust trust) {
+  switch (trust) {
+    case SizeTrust::Believable:
+      return u"";
+    case SizeTrust::WholeCentimetres:
+      return u"arrotondata al centimetro";
+    case SizeTrust::None:
+      return u"nessuna dimensione dichiarata";
+    case SizeTrust::AspectAsSize:
+      return u"dichiara il formato invece della dimensione";
+    case SizeTrust::PixelsAsSize:
+      return u"un millimetro per pixel, nessuno schermo vero dietro";
+    case SizeTrust::WrongShape:
+      return u"la dimensione non ha la forma dei pixel";
+    case SizeTrust::OutOfRange:
+      return u"dimensione di nessuno schermo";
+  }
+  return u"";
+}
 
 int NativePixelCount(int logical, double devicePixelRatio) {
   // Qt rounds the native count over the ratio to the nearest logical pixel; of the native counts
@@ -54,8 +93,8 @@ int NativePixelCount(int logical, double devicePixelRatio) {
 
 ScreenEntries ThisScreen(double widthMm, double heightMm, int pixelsH, int pixelsV) {
   ScreenEntries entries{std::nullopt, WholeNumber(pixelsH), WholeNumber(pixelsV)};
-  const double inches = std::hypot(widthMm, heightMm) / kMillimetresPerInch;
-  if (Plausible(widthMm, heightMm, pixelsH, pixelsV, inches)) {
+  if (TellsTheDiagonal(TrustOf(widthMm, heightMm, pixelsH, pixelsV))) {
+    const double inches = std::hypot(widthMm, heightMm) / kMillimetresPerInch;
     entries.diagonal = FormatFixed(inches, kDiagonalDecimals, u".");
   }
   return entries;

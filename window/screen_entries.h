@@ -3,8 +3,29 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zendaro {
+
+// How far a size that a display server reports for a screen can be trusted.
+enum class SizeTrust {
+  Believable,
+  WholeCentimetres,  // believable, but both sides in whole centimetres, as the EDID's basic
+                     // block stores them: 5 mm either way
+  None,              // no size at all
+  AspectAsSize,      // the aspect written as a size (160 by 90 mm)
+  PixelsAsSize,      // a millimetre to the pixel, as servers with no display behind them make up
+  WrongShape,        // not the shape of the pixels
+  OutOfRange,        // no display's: from a small tablet to a large television
+};
+
+SizeTrust TrustOf(double widthMm, double heightMm, int pixelsH, int pixelsV);
+
+// Whether the diagonal may be taken from a size of that trust.
+bool TellsTheDiagonal(SizeTrust trust);
+
+// The short note told beside a size ("arrotondata al centimetro"); empty where it is believable.
+std::u16string_view TrustNote(SizeTrust trust);
 
 // What the text boxes' "Questo schermo" fills in, written as entries are typed (a point as
 // decimal separator): the screen's diagonal in inches with one decimal, only when the size the

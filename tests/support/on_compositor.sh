@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on one of the headless Wayland compositors desktops use, with a session bus of
-# its own. A compositor that is not installed or does not start is a skip (status 77), except
-# under CI, which installs them all.
+# its own; OUTPUTS=two asks mutter and KWin for two outputs. A compositor that is not installed or
+# does not start is a skip (status 77), except under CI, which installs them all.
 #   tests/support/on_compositor.sh weston|mutter|kwin|sway -- command [argument ...]
 set -euo pipefail
 name=$1
@@ -21,7 +21,7 @@ DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --prin
   4>"$work/bus.pid")
 export DBUS_SESSION_BUS_ADDRESS
 pids+=("$(cat "$work/bus.pid")")
-if ! start_compositor "$name" "$work/compositor"; then
+if ! start_compositor "$name" "$work/compositor" "${OUTPUTS:-one}"; then
   [ -n "$compositor_pid" ] && pids+=("$compositor_pid")
   tail -20 "$work/compositor/compositor.log" >&2
   if [ "${CI:-}" = true ]; then

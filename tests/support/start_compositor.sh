@@ -1,6 +1,7 @@
 # Starts one of the headless Wayland compositors desktops use, for a test or a benchmark run.
 # Source it, then
-#   start_compositor weston|mutter|kwin|sway FOLDER
+#   start_compositor weston|mutter|kwin|sway FOLDER [two]
+# "two" asks mutter and KWin for two outputs, a 1280x1024 and a 1920x1080 for mutter.
 # with a session bus in DBUS_SESSION_BUS_ADDRESS (mutter and KWin want one) and FOLDER an empty
 # folder of the caller's, that others may pass through (for sway as root), which receives the compositor's runtime files and its log
 # (FOLDER/compositor.log). On success sets compositor_pid, and compositor_display to the
@@ -10,7 +11,7 @@
 declare -A compositor_binaries=([weston]=weston [mutter]=mutter [kwin]=kwin_wayland [sway]=sway)
 
 start_compositor() {
-  local name=$1 folder=$2 binary runtime socket found=() user=()
+  local name=$1 folder=$2 outputs=${3:-one} binary runtime socket found=() user=() more=()
   compositor_pid= compositor_display= compositor_problem=
   binary=$(command -v "${compositor_binaries[$name]}") ||
     { compositor_problem="is not installed"; return 1; }
@@ -23,8 +24,10 @@ start_compositor() {
         --idle-time=0 >"$folder/compositor.log" 2>&1 &
       ;;
     mutter)
+      [ "$outputs" = two ] && more=(--virtual-monitor 1920x1080)
       env XDG_RUNTIME_DIR="$runtime" "$binary" --headless --wayland --no-x11 \
-        --virtual-monitor 1280x1024 --wayland-display "$socket" >"$folder/compositor.log" 2>&1 &
+        --virtual-monitor 1280x1024 "${more[@]}" --wayland-display "$socket" \
+        >"$folder/compositor.log" 2>&1 &
       ;;
     kwin)
       # KWin refuses root while its binary carries file capabilities; a copy carries none.
@@ -32,8 +35,9 @@ start_compositor() {
         cp "$binary" "$folder/kwin_wayland"
         binary=$folder/kwin_wayland
       fi
+      [ "$outputs" = two ] && more=(--output-count 2)
       env XDG_RUNTIME_DIR="$runtime" "$binary" --virtual --socket "$socket" --no-lockscreen \
-        --no-global-shortcuts --no-kactivities >"$folder/compositor.log" 2>&1 &
+        --no-global-shortcuts --no-kactivities "${more[@]}" >"$folder/compositor.log" 2>&1 &
       ;;
     sway)
       # sway refuses root: as root it runs as nobody, in a runtime folder of nobody's, which a

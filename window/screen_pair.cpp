@@ -1,0 +1,82 @@
+#include "screen_pair.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zendaro {
+
+namespace {
+
+// A sharp scale is taken over a nearer one that leaves parts of pixels when it leaves at most
+// this much over.
+constexpr double kCloseEnough = 0.03;
+
+bool ByFractional(Desktop desktop) {
+  return desktop == Desktop::Gnome48 || desktop == Desktop::Gnome49;
+}
+
+// The scale a screen has in the pair: by default, or with fractional scaling where matching
+// needs it.
+double ScaleOf(const DesktopScale& scale) {
+  return ByFractional(scale.desktop) && scale.fractional ? scale.fractional->scale.value
+                                                         : scale.choice.scale.value;
+}
+
+const std::vector<Scale>& OffersOf(const DesktopScale& scale) {
+  return ByFractional(scale.desktop) ? scale.offeredFractional : scale.offered;
+}
+
+// What remains between a window's size on both screens with `suggested` for the one of density
+// `ppi`, the other at `otherScale` and `otherPpi`.
+double LeftOver(double suggested, double ppi, double otherScale, double otherPpi) {
+  return (suggested * otherPpi) / (otherScale * ppi) - 1;
+}
+
+Scale Suggested(const DesktopScale& scale, double ideal, double ppi, double otherScale,
+                double otherPpi) {
+  const std::vector<Scale>& offers = OffersOf(scale);
+  if (offers.empty()) {
+    return {ideal, false};  // any scale, as sway takes
+  }
+  const auto away = [&](const Scale& s) {
+    return std::fabs(LeftOver(s.value, ppi, otherScale, otherPpi));
+  };
+  const auto nearer = [&](const Scale& a, const Scale& b) { return away(a) < away(b); };
+  const Scale nearest = *std::min_element(offers.begin(), offers.end(), nearer);
+  if (nearest.whole) {
+    return nearest;
+  }
+  std::optional<Scale> sharp;
+  for (const Scale& offer : offers) {
+    if (offer.whole && away(offer) <= kCloseEnough && (!sharp || nearer(offer, *sharp))) {
+      sharp = offer;
+    }
+  }
+  return sharp.value_or(nearest);
+}
+
+}  // namespace
+
+SameSize SameSizeOnBoth(const PairedScreen& first, const PairedScreen& second) {
+  const double firstScale = ScaleOf(*first.scale);
+  const double secondScale = ScaleOf(*second.scale);
+  // A window's size on each, but for its logical size, which both share.
+  const double onFirst = firstScale / first.pixelsPerInch;
+  const double onSecond = secondScale / second.pixelsPerInch;
+  SameSize same{};
+  same.largerOnFirst = onFirst > onSecond;
+  same.largerBy = std::max(onFirst, onSecond) / std::min(onFirst, onSecond) - 1;
+  const double secondIdeal = firstScale * second.pixelsPerInch / first.pixelsPerInch;
+  same.changesFirst = secondIdeal < 1;
+  const PairedScreen& changed = same.changesFirst ? first : second;
+  const PairedScreen& kept = same.changesFirst ? second : first;
+  const double keptScale = same.changesFirst ? secondScale : firstScale;
+  same.ideal = keptScale * changed.pixelsPerInch / kept.pixelsPerInch;
+  same.suggested =
+      Suggested(*changed.scale, same.ideal, changed.pixelsPerInch, keptScale, kept.pixelsPerInch);
+  same.leftOver =
+      LeftOver(same.suggested.value, changed.pixelsPerInch, keptScale, kept.pixelsPerInch);
+  return same;
+}
+
+}  // namespace zendaro

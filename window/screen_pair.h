@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop_scales.h"
+
+namespace zendaro {
+
+// A screen as one of a pair side by side: its density and what a desktop would pick for it.
+struct PairedScreen {
+  double pixelsPerInch;
+  const DesktopScale* scale;
+};
+
+// Two screens at the same size: a window keeps its size in logical pixels when it moves from one
+// screen to the other, so on a screen it measures its logical size times the scale over the
+// density.
+struct SameSize {
+  double largerBy;     // how much larger a window is on the one where it is larger (0.34)
+  bool largerOnFirst;  // that one is the first screen
+  bool changesFirst;   // the first screen's scale is the one to change, else the second's
+  double ideal;        // the scale that makes a window the same size on both
+  Scale suggested;     // the nearest its desktop offers, a sharp one where one is close
+  double leftOver;     // how far the suggested scale still is from the same size (0.01)
+};
+
+// At each screen's default, how much larger a window is on one than on the other, and the scale
+// for one of them that makes it the same size on both: the second's, or the first's where the
+// second's would fall below 100 %, which no desktop goes below. GNOME 48 and 49 by their fractional
+// choice and offers, which matching takes; sway takes any scale.
+SameSize SameSizeOnBoth(const PairedScreen& first, const PairedScreen& second);
+
+}  // namespace zendaro
