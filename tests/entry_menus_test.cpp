@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -42,6 +44,29 @@ TEST_F(EntryMenusTest, ThisScreenFillsItsDiagonalAndResolution) {
   // Filling is typing: it can be undone.
   QTest::keyClick(Find("Text1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Text("Text1"), "15.6");
+}
+
+// Its "Copia" copies what Ctrl+C there would: the entry's selection, else the result selected,
+// else the whole entry; never greyed out while there is text.
+TEST_F(EntryMenusTest, CopiaCopiesWhatCtrlCWould) {
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  const QString copy =
+      "&Copia\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+  const struct {
+    bool entrySelected;
+    bool resultSelected;
+    QString copied;
+  } cases[] = {{false, false, "15.6"}, {true, false, "15.6"}, {false, true, "34,54"}};
+  for (const auto& c : cases) {
+    QLineEdit* entry = Find<QLineEdit>("Text1");
+    c.entrySelected ? entry->setSelection(0, 2) : entry->deselect();
+    auto* result = Find<QLabel>("Label11");
+    c.resultSelected ? result->setSelection(0, 5) : result->setSelection(0, 0);
+    QApplication::clipboard()->setText("untouched");
+    const MenuItems items = RightClick("Text1", copy);
+    EXPECT_TRUE(items.at(copy));
+    EXPECT_EQ(QApplication::clipboard()->text(), c.entrySelected ? "15" : c.copied);
+  }
 }
 
 TEST_F(EntryMenusTest, PixelBoxesOfferCommonResolutions) {

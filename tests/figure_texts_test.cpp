@@ -250,6 +250,30 @@ TEST(FigureTextsTest, Comparison) {
   }
 }
 
+// What "Altri dati", the tooltips and the copied text say of figures far from a screen's.
+TEST(FigureTextsTest, FiguresTooSmallOrTooLargeToShowAsTheyCome) {
+  const struct {
+    Entries entries;
+    Figure figure;
+    std::u16string value;
+  } cases[] = {
+      {{u"1e100", u"1366", u"768"}, Figure::Density, u"< 0,1 PPI"},
+      {{u"1e100", u"1366", u"768"}, Figure::SideBInches, u"8,717 × 10⁹⁹ pollici"},
+      {{u"1e100", u"1366", u"768"}, Figure::BlendDistance, u"5,572 × 10¹⁰⁰ cm"},
+      {{u"27", u"1e-308", u"1e308"}, Figure::BlendDistance, u"< 1 cm"},
+      {{u"1e-5", u"1e5", u"1e-5"}, Figure::BlendDistance, u"< 1 cm"},
+      {{u"1e-5", u"1e5", u"1e-5"}, Figure::Aspect, u"1,000 × 10¹⁰:1"},
+      {{u"1e-5", u"1e5", u"1e-5"}, Figure::PitchWidth, u"< 0,0001 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entries.Text());
+    EXPECT_EQ(FigureValue(c.figure, RecordOfCompute(c.entries), u","), c.value);
+  }
+  // The result boxes show the figure as it is, and so does the copied text.
+  EXPECT_EQ(FigureNumber(Figure::SideB, RecordOfCompute({u"1e-5", u"1e5", u"1e-5"}), u","),
+            u"0,00");
+}
+
 TEST(FigureTextsTest, NoComparisonWithoutAComputeBefore) {
   const ComputeRecord record = RecordOfCompute({u"27", u"2560", u"1440"});
   EXPECT_EQ(LineOf(Figure::WidthDifference, record, u","), std::nullopt);

@@ -215,14 +215,17 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
        {}},
       {[this] { Compute("32", "3840", "2160"); }, false,
        fromPixels + QStringList{comparison, "Finestre della stessa misura sui due schermi"},
-       "70,84 cm = 27,89 pollici", "137,7 PPI", "ora: 32\" 3840×2160, prima: 27\" 2560×1440"},
+       "70,84 cm = 27,89 pollici", "137,7 PPI",
+       "ora: 32\" 3840×2160, 70,84 cm × 39,85 cm, tratto continuo; prima: 27\" 2560×1440, 59,77 cm "
+       "× 33,62 cm, tratteggiato; ora è più grande, area +813,25 cm² (+40,5 %)"},
       {[this] { Find<QRadioButton>("Option1")->click(); }, true, {}, {}, {}, {}},
       {[this] { Compute("15.6", "", ""); },
        false,
        {"Dimensioni", comparison},
        "34,54 cm = 13,60 pollici",
        {},
-       "ora: 15,6\" 16:9, prima: 32\" 3840×2160"},
+       "ora: 15,6\" 16:9, 34,54 cm × 19,43 cm, tratto continuo; prima: 32\" 3840×2160, 70,84 cm × "
+       "39,85 cm, tratteggiato; ora è più piccolo, area -2152,04 cm² (-76,2 %)"},
       {[this] { Find<QRadioButton>("Option3")->click(); }, true, {}, {}, {}, {}},
   };
   CtrlI();
@@ -251,7 +254,9 @@ TEST_F(MoreFiguresWindowTest, ShowsWhatWasComputedWhileItWasClosed) {
   CtrlI();
   ASSERT_TRUE(OpenAndActive());
   EXPECT_EQ(Figure("larghezza b"), "70,84 cm = 27,89 pollici") << "computed while it was closed";
-  EXPECT_EQ(Drawing(), "ora: 32\" 3840×2160, prima: 27\" 2560×1440");
+  EXPECT_EQ(Drawing(),
+            "ora: 32\" 3840×2160, 70,84 cm × 39,85 cm, tratto continuo; prima: 27\" 2560×1440, "
+            "59,77 cm × 33,62 cm, tratteggiato; ora è più grande, area +813,25 cm² (+40,5 %)");
 }
 
 TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByCtrlC) {
@@ -346,6 +351,27 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   table->setRangeSelected(QTableWidgetSelectionRange(7, 1, 8, 2), true);
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "170 %\t2259×1271\n170 %\t2259×1271");
+}
+
+// A figure's "Copia" is there with nothing selected, and copies the whole value, as Ctrl+C does.
+TEST_F(MoreFiguresWindowTest, CopiaCopiesTheWholeValueWithNothingSelected) {
+  Compute("27", "2560", "1440");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  QLineEdit* value = nullptr;
+  for (QLineEdit* box : Companion()->findChildren<QLineEdit*>()) {
+    value = box->accessibleName() == "densità" ? box : value;
+  }
+  ASSERT_NE(value, nullptr);
+  const QString copy =
+      "&Copia\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+  for (const bool selected : {false, true}) {
+    selected ? value->setSelection(0, 5) : value->deselect();
+    QApplication::clipboard()->setText("untouched");
+    const MenuItems items = ContextMenu(value, copy);
+    EXPECT_TRUE(items.at(copy)) << selected;
+    EXPECT_EQ(QApplication::clipboard()->text(), selected ? "108,8" : "108,8 PPI");
+  }
 }
 
 // Drawn in the palette's own colours, whatever they are: no fixed black or white.

@@ -154,5 +154,31 @@ TEST(FormatFixedTest, WritesTheWholeOfTheLargestDouble) {
   EXPECT_EQ(text.substr(17), std::u16string(292, u'0') + u".00");
 }
 
+// What a figure beside the results shows: never 0 where it is not, never a row of digits.
+TEST(FormatReadableTest, BelowWhatItShowsOrTooLongToRead) {
+  const struct {
+    double value;
+    int decimals;
+    std::u16string expected;
+  } cases[] = {
+      {100.5, 1, u"100,5"},
+      {0, 1, u"0,0"},
+      {0.04, 1, u"< 0,1"},
+      {0.05, 1, u"0,1"},
+      {-0.04, 1, u"> -0,1"},
+      {1e-300, 4, u"< 0,0001"},
+      {0.4, 0, u"< 1"},
+      {0.5, 0, u"1"},
+      {999999999.994, 2, u"999999999,99"},
+      {1e9, 2, u"1,000 × 10⁹"},
+      {-2.21380186e102, 2, u"-2,214 × 10¹⁰²"},
+      {9.9996e12, 1, u"1,000 × 10¹³"},
+      {1.7976931348623157e308, 2, u"1,798 × 10³⁰⁸"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatReadable(c.value, c.decimals, u","), c.expected) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace zendaro

@@ -164,10 +164,14 @@ TEST_F(ResultCopyingTest, ControlCCopiesTheSelectedResultUnlessTheFocusHasASelec
     QString copied;
   };
   const Case cases[] = {
-      {"Text1", false, "Label11", "59,77"},   {"Text3", false, "Label23", "1,77778"},
-      {"Option3", false, "Label12", "33,62"}, {"Command1", false, "Label18", "0,23"},
-      {"Text2", true, "Label11", "2560"},     {"Command1", false, nullptr, "untouched"},
-      {"Text1", false, nullptr, "untouched"},
+      {"Text1", false, "Label11", "59,77"},
+      {"Text3", false, "Label23", "1,77778"},
+      {"Option3", false, "Label12", "33,62"},
+      {"Command1", false, "Label18", "0,23"},
+      {"Text2", true, "Label11", "2560"},
+      {"Command1", false, nullptr, "untouched"},
+      // With nothing selected at all, an entry's whole text.
+      {"Text1", false, nullptr, "27"},
   };
   Compute();
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "form1_face.h"
 #include "qt_text.h"
 #include "results_text.h"
+#include "screens_drawing.h"
 
 namespace zendaro {
 
@@ -57,15 +58,28 @@ class FaceWithoutDrawing : public QAccessibleWidget {
 // The classes of the program's own windows, which Qt would read as a mere client area.
 QList<QLatin1String> windowClassNames;
 
-// The windows are read as windows, whatever they hold; the face as above.
+// The windows are read as windows, whatever they hold, the drawing of the screens as a picture;
+// the face as above.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (windowClassNames.contains(className)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  if (className == QLatin1String(ScreensDrawing::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
   if (className == QLatin1String(Form1Face::staticMetaObject.className())) {
     return new FaceWithoutDrawing(static_cast<QWidget*>(object));
   }
   return nullptr;
+}
+
+// Once, before anything asks for an accessible interface it makes.
+void InstallFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
 }
 
 }  // namespace
@@ -86,14 +100,16 @@ void DescribeForAssistiveTechnology(const Form1Controls& controls) {
   }
 }
 
+void ReadScreensDrawingAsPicture() {
+  InstallFactory();
+}
+
 void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window) {
   ReadAsWindowForAssistiveTechnology(window);
 }
 
 void ReadAsWindowForAssistiveTechnology(const QMetaObject& window) {
-  if (windowClassNames.isEmpty()) {
-    QAccessible::installFactory(Factory);
-  }
+  InstallFactory();
   const QLatin1String name(window.className());
   if (!windowClassNames.contains(name)) {
     windowClassNames.append(name);

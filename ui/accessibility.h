@@ -20,4 +20,7 @@ void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window);
 // timing.
 void ReadAsWindowForAssistiveTechnology(const QMetaObject& window);
 
+// Has the drawing of the screens read as a picture, by its name and description.
+void ReadScreensDrawingAsPicture();
+
 }  // namespace zendaro

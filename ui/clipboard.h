@@ -7,4 +7,7 @@ namespace zendaro {
 // Everything the program copies goes through here.
 void ToClipboard(const QString& text);
 
+// The X primary selection, which the middle button pastes, where the platform has one.
+void ToSelection(const QString& text);
+
 }  // namespace zendaro

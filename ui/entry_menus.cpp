@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "menu_copy.h"
 #include "number_text.h"
 #include "qt_text.h"
 #include "reported_screen_size.h"
 #include "result_copying.h"
+#include "result_selection.h"
 #include "screen_entries.h"
 
 namespace zendaro {
@@ -97,9 +99,10 @@ void AddCommonResolutions(QMenu& menu, Entries entries) {
   }
 }
 
-void ShowMenu(QLineEdit* edit, QPoint where, const QWidget& window, Entries entries,
-              const Form1Model& model, const WindowActions& actions) {
+void ShowMenu(QLineEdit* edit, QPoint where, const QWidget& window, const Form1Controls& controls,
+              Entries entries, const Form1Model& model, const WindowActions& actions) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  CopyInStandardMenu(*menu, CopiedFromEntry(controls, *edit));
   menu->addSeparator();
   AddScreens(*menu, window, entries);
   if (edit != entries.diagonal) {
@@ -120,8 +123,8 @@ void ExtendEntryMenus(QWidget& window, const Form1Controls& controls, const Form
     QLineEdit* edit = entry.edit;
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QLineEdit::customContextMenuRequested, edit,
-                     [&window, &model, edit, entries, actions](QPoint where) {
-                       ShowMenu(edit, where, window, entries, model, actions);
+                     [&window, &controls, &model, edit, entries, actions](QPoint where) {
+                       ShowMenu(edit, where, window, controls, entries, model, actions);
                      });
   }
 }

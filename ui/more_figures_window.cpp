@@ -19,6 +19,7 @@
 #include "desktop_session.h"
 #include "desktop_table.h"
 #include "look.h"
+#include "menu_copy.h"
 #include "placement_beside.h"
 #include "qt_text.h"
 #include "screens_drawing.h"
@@ -42,8 +43,8 @@ class ValueBox : public OutlinedLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
-      ToClipboard(text());
+    if (event->matches(QKeySequence::Copy)) {
+      ToClipboard(Copied());
       return;
     }
     OutlinedLineEdit::keyPressEvent(event);
@@ -51,12 +52,15 @@ class ValueBox : public OutlinedLineEdit {
 
   void contextMenuEvent(QContextMenuEvent* event) override {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    CopyInStandardMenu(*menu, Copied());
     menu->addSeparator();
     menu->addAction(copyAll_);
     menu->exec(event->globalPos());
   }
 
  private:
+  QString Copied() const { return hasSelectedText() ? selectedText() : text(); }
+
   QAction* copyAll_;
 };
 

@@ -10,15 +10,24 @@ namespace zendaro {
 
 namespace {
 
+const QLabel* SelectedResult(const Form1Controls& controls) {
+  for (const ResultHandle& result : controls.results) {
+    if (result.label->hasSelectedText()) {
+      return result.label;
+    }
+  }
+  return nullptr;
+}
+
 class ResultSelection : public QObject {
  public:
-  ResultSelection(QWidget& window, const Form1Controls& controls) : QObject(&window) {
+  ResultSelection(QWidget& window, const Form1Controls& controls)
+      : QObject(&window), controls_(controls) {
     for (const ResultHandle& result : controls.results) {
       result.label->setTextInteractionFlags(Qt::TextSelectableByMouse);
       // Selectable text would otherwise take the focus on a click.
       result.label->setFocusPolicy(Qt::NoFocus);
       result.label->installEventFilter(this);
-      labels_.push_back(result.label);
     }
     // Ctrl+C is caught on the controls that take the focus, not bound in the window: a binding
     // would hide the key from the entries' own menus.
@@ -37,8 +46,7 @@ class ResultSelection : public QObject {
     auto* label = qobject_cast<QLabel*>(watched);
     if (label == nullptr) {
       return event->type() == QEvent::KeyPress &&
-             CopiedSelection(qobject_cast<const QLineEdit*>(watched),
-                             static_cast<QKeyEvent*>(event));
+             Copied(qobject_cast<const QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
     }
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -49,6 +57,8 @@ class ResultSelection : public QObject {
       case QEvent::MouseButtonDblClick:
         SelectOnly(label);
         label->setSelection(0, static_cast<int>(label->text().size()));
+        // As a drag over it would.
+        ToSelection(label->text());
         return true;
       default:
         return false;
@@ -56,11 +66,18 @@ class ResultSelection : public QObject {
   }
 
  private:
-  // Ctrl+C on a control with no selection of its own takes the result box's, if any.
-  bool CopiedSelection(const QLineEdit* entry, const QKeyEvent* key) const {
-    const QLabel* selected = Selected();
-    if (!key->matches(QKeySequence::Copy) || selected == nullptr ||
-        (entry != nullptr && entry->hasSelectedText())) {
+  // Ctrl+C on a control with no selection of its own takes the result box's, if any; in an entry
+  // with neither, its whole text.
+  bool Copied(const QLineEdit* entry, const QKeyEvent* key) const {
+    if (!key->matches(QKeySequence::Copy) || (entry != nullptr && entry->hasSelectedText())) {
+      return false;
+    }
+    if (entry != nullptr) {
+      ToClipboard(CopiedFromEntry(controls_, *entry));
+      return true;
+    }
+    const QLabel* selected = SelectedResult(controls_);
+    if (selected == nullptr) {
       return false;
     }
     ToClipboard(selected->selectedText());
@@ -69,29 +86,28 @@ class ResultSelection : public QObject {
 
   // Clears the selection of every box but `keep` (of all, with nullptr).
   void SelectOnly(const QLabel* keep) {
-    for (QLabel* label : labels_) {
-      if (label != keep && label->hasSelectedText()) {
-        label->setSelection(0, 0);
+    for (const ResultHandle& result : controls_.results) {
+      if (result.label != keep && result.label->hasSelectedText()) {
+        result.label->setSelection(0, 0);
       }
     }
   }
 
-  QLabel* Selected() const {
-    for (QLabel* label : labels_) {
-      if (label->hasSelectedText()) {
-        return label;
-      }
-    }
-    return nullptr;
-  }
-
-  std::vector<QLabel*> labels_;
+  const Form1Controls& controls_;
 };
 
 }  // namespace
 
 void OfferResultSelection(QWidget& window, const Form1Controls& controls) {
   new ResultSelection(window, controls);
+}
+
+QString CopiedFromEntry(const Form1Controls& controls, const QLineEdit& entry) {
+  if (entry.hasSelectedText()) {
+    return entry.selectedText();
+  }
+  const QLabel* selected = SelectedResult(controls);
+  return selected != nullptr ? selected->selectedText() : entry.text();
 }
 
 }  // namespace zendaro

@@ -1,69 +1,70 @@
 #include "screens_drawing.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
-#include <utility>
 
+#include "accessibility.h"
 #include "qt_text.h"
 
 namespace zendaro {
 
 namespace {
 
-constexpr double kMarginLines = 0.5;  // around the screens, in lines of text
-constexpr double kTopLines = 1.5;     // above them, for the label that stands on the top edge
-constexpr int kHintHeightLines = 8;   // the drawing's height as it asks for it
-constexpr int kLeastHeightLines = 6;
+constexpr double kMarginLines = 0.5;  // around everything, in lines of text
+constexpr double kSampleEms = 2.5;    // the legend's line samples
 constexpr int kHintWidthEms = 22;
+constexpr int kLeastWidthEms = 11;
 constexpr int kPenWidth = 2;
-const QString kNow = QStringLiteral("ora: ");
-const QString kBefore = QStringLiteral("prima: ");
-
-// The first label stands on its outline's top edge, the other hangs inside its own, below the
-// first where it would cover it; each at the right end of its outline, or at its left where the
-// outline is narrower than the label.
-QRectF LabelRect(const ScreensDrawing::Outline& outline, const QFontMetricsF& metrics,
-                 const QRectF& taken) {
-  const qreal inset = metrics.height() / 4;
-  const QSizeF size(metrics.horizontalAdvance(outline.label), metrics.height());
-  const qreal left =
-      std::max(outline.rect.right() - inset - size.width(), outline.rect.left() + inset);
-  if (taken.isNull()) {
-    return {QPointF(left, outline.rect.top() - inset - size.height()), size};
-  }
-  QRectF rect(QPointF(left, outline.rect.top() + inset), size);
-  if (rect.intersects(taken)) {
-    rect.moveTop(taken.bottom() + inset);
-  }
-  return rect;
-}
 
 }  // namespace
 
 ScreensDrawing::ScreensDrawing(const MoreFiguresSheet::Screens& screens, QWidget* parent)
     : QWidget(parent), screens_(screens) {
+  ReadScreensDrawingAsPicture();
   setAccessibleName(QStringLiteral("Disegno in scala dei due schermi"));
-  setAccessibleDescription(kNow + ToQString(screens.now.label) + QStringLiteral(", ") + kBefore +
-                           ToQString(screens.before.label));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setAccessibleDescription(ToQString(screens.description));
+  setFocusPolicy(Qt::StrongFocus);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 QSize ScreensDrawing::sizeHint() const {
-  const QFontMetrics metrics = fontMetrics();
-  return {metrics.averageCharWidth() * kHintWidthEms, metrics.height() * kHintHeightLines};
+  const int width = fontMetrics().averageCharWidth() * kHintWidthEms;
+  return {width, heightForWidth(width)};
 }
 
 QSize ScreensDrawing::minimumSizeHint() const {
-  const QFontMetrics metrics = fontMetrics();
-  return {metrics.averageCharWidth() * kHintWidthEms / 2, metrics.height() * kLeastHeightLines};
+  const int width = fontMetrics().averageCharWidth() * kLeastWidthEms;
+  return {width, heightForWidth(width)};
+}
+
+// The legend's two lines and the margins, and the screens at the width's scale, no taller than
+// the drawing is wide.
+int ScreensDrawing::heightForWidth(int width) const {
+  const QFontMetricsF metrics(font());
+  const double margin = metrics.height() * kMarginLines;
+  const double legend = 2 * metrics.height() + margin;
+  const double widest = std::max(screens_.now.widthCm, screens_.before.widthCm);
+  const double tallest = std::max(screens_.now.heightCm, screens_.before.heightCm);
+  const double room = std::max(0.0, width - 2 * margin);
+  const double screens = widest > 0 ? std::min<double>(width, room * tallest / widest) : 0;
+  return static_cast<int>(std::ceil(2 * margin + legend + screens));
+}
+
+// Where the screens are drawn, below the legend.
+QRectF ScreensDrawing::Area(int width, int height) const {
+  const QFontMetricsF metrics(font());
+  const double margin = metrics.height() * kMarginLines;
+  const double legend = 2 * metrics.height() + margin;
+  return QRectF(margin, margin + legend, width - 2 * margin, height - 2 * margin - legend);
 }
 
 std::vector<ScreensDrawing::Outline> ScreensDrawing::Outlines() const {
   const QFontMetricsF metrics(font());
-  const qreal margin = metrics.height() * kMarginLines;
-  const QRectF area =
-      QRectF(rect()).adjusted(margin, metrics.height() * kTopLines, -margin, -margin);
+  const QRectF area = Area(width(), height());
   const ScreenOutline& now = screens_.now;
   const ScreenOutline& before = screens_.before;
   const double widest = std::max(now.widthCm, before.widthCm);
@@ -73,41 +74,42 @@ std::vector<ScreensDrawing::Outline> ScreensDrawing::Outlines() const {
   }
   const double scale = std::min(area.width() / widest, area.height() / tallest);
   const QPointF corner = area.bottomLeft();
-  const auto rectOf = [&](const ScreenOutline& screen) {
-    return QRectF(corner.x(), corner.y() - screen.heightCm * scale, screen.widthCm * scale,
-                  screen.heightCm * scale);
+  const double margin = metrics.height() * kMarginLines;
+  const double sample = metrics.averageCharWidth() * kSampleEms;
+  const auto outline = [&](const ScreenOutline& screen, Qt::PenStyle style, int row) {
+    const QRectF rect(corner.x(), corner.y() - screen.heightCm * scale, screen.widthCm * scale,
+                      screen.heightCm * scale);
+    const QString legend = ToQString(screen.legend);
+    const QRectF label(margin + sample + metrics.averageCharWidth(),
+                       margin + row * metrics.height(), metrics.horizontalAdvance(legend),
+                       metrics.height());
+    return Outline{rect, legend, style, label};
   };
-  std::vector<Outline> outlines = {
-      {rectOf(now), kNow + ToQString(now.label), Qt::SolidLine, {}},
-      {rectOf(before), kBefore + ToQString(before.label), Qt::DashLine, {}},
-  };
-  // The taller one's label goes on top, where the other's outline does not reach.
-  if (before.heightCm > now.heightCm) {
-    std::swap(outlines[0], outlines[1]);
-  }
-  QRectF taken;
-  for (Outline& outline : outlines) {
-    outline.labelRect = LabelRect(outline, metrics, taken);
-    taken = outline.labelRect;
-  }
-  return outlines;
+  return {outline(now, Qt::SolidLine, 0), outline(before, Qt::DashLine, 1)};
 }
 
 void ScreensDrawing::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+  QStylePainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  const std::vector<Outline> outlines = Outlines();
   const QColor ink = palette().color(QPalette::Text);
-  for (const Outline& outline : outlines) {
+  const QFontMetricsF metrics(font());
+  const double sample = metrics.averageCharWidth() * kSampleEms;
+  for (const Outline& outline : Outlines()) {
     painter.setPen(QPen(ink, kPenWidth, outline.style, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(outline.rect);
-  }
-  // Over the lines, each on the base colour, so no line strikes through a label.
-  painter.setPen(ink);
-  for (const Outline& outline : outlines) {
-    painter.fillRect(outline.labelRect, palette().color(QPalette::Base));
+    // The legend's sample of the line, then what it stands for.
+    const double y = outline.labelRect.center().y();
+    const double left = outline.labelRect.left() - metrics.averageCharWidth() - sample;
+    painter.drawLine(QPointF(left, y), QPointF(left + sample, y));
+    painter.setPen(ink);
     painter.drawText(outline.labelRect, Qt::AlignLeft | Qt::AlignVCenter, outline.label);
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Base);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }
 

@@ -7,9 +7,11 @@
 
 namespace zendaro {
 
-// Two screens drawn to one scale, standing on the same bottom-left corner, each labelled inside
-// its top edge: the one on screen in a solid line, the one before it dashed, both in the
-// palette's text colour on its base, so they read in any colour scheme and without colour.
+// Two screens drawn to one scale, standing on the same bottom-left corner below a legend: the one
+// on screen in a solid line, the one before dashed, both in the palette's text colour on its
+// base, so they read in any colour scheme and without colour. They take the whole width, and the
+// drawing as much height as that asks, up to its width. It takes the focus, and a screen reader
+// reads what it shows.
 class ScreensDrawing : public QWidget {
   Q_OBJECT
 
@@ -18,21 +20,25 @@ class ScreensDrawing : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
-  // One screen as it is drawn, in the widget's coordinates.
+  // One screen as it is drawn, in the widget's coordinates, with its line of the legend.
   struct Outline {
     QRectF rect;
     QString label;
     Qt::PenStyle style;
     QRectF labelRect;
   };
-  // Both screens, the one whose label stands on top first; none where there is no room.
+  // Both screens, the one on screen first; none where there is no room.
   std::vector<Outline> Outlines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRectF Area(int width, int height) const;
+
   MoreFiguresSheet::Screens screens_;
 };
 

@@ -48,7 +48,7 @@ std::u16string ChoiceText(Desktop desktop, const ScaleChoice& choice,
 }
 
 std::u16string Number(double value, int decimals, std::u16string_view separator) {
-  return FormatFixed(value, decimals, separator);
+  return FormatReadable(value, decimals, separator);
 }
 
 // "100, 125, 150 %"; 100 % where a desktop offers nothing, which it then takes.

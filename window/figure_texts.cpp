@@ -113,11 +113,12 @@ std::u16string WithUnit(std::u16string number, std::u16string_view unit) {
   return unit.empty() ? number : number + u" " + std::u16string(unit);
 }
 
-// A "+" before a figure that is more than zero as shown; FormatFixed gives the "-".
+// A "+" before a figure that is more than zero as shown; FormatReadable gives the "-", and the
+// "<" or ">" of one too small to show, which tells its side of 0.
 std::u16string Signed(std::u16string text) {
   const bool shownAsZero =
       std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
-  if (shownAsZero || text.front() == u'-') {
+  if (shownAsZero || text.front() < u'0' || text.front() > u'9') {
     return text;
   }
   return u"+" + text;
@@ -126,9 +127,10 @@ std::u16string Signed(std::u16string text) {
 std::u16string DifferenceText(const Difference& difference, const FigureRow& row,
                               std::u16string_view separator) {
   std::u16string text =
-      WithUnit(Signed(FormatFixed(difference.amount, row.decimals, separator)), row.unit);
+      WithUnit(Signed(FormatReadable(difference.amount, row.decimals, separator)), row.unit);
   if (difference.percent) {
-    text += u" (" + Signed(FormatFixed(*difference.percent, kPercentDecimals, separator)) + u" %)";
+    text +=
+        u" (" + Signed(FormatReadable(*difference.percent, kPercentDecimals, separator)) + u" %)";
   }
   return text;
 }
@@ -164,11 +166,11 @@ std::optional<std::u16string> FigureValue(Figure figure, const ComputeRecord& re
   if (const std::optional<Difference> difference = DifferenceOf(figure, record)) {
     return DifferenceText(*difference, RowOf(figure), separator);
   }
-  const std::optional<std::u16string> number = FigureNumber(figure, record, separator);
-  if (!number) {
+  const std::optional<double> amount = Amount(figure, record);
+  if (!amount) {
     return std::nullopt;
   }
-  return WithUnit(*number, RowOf(figure).unit);
+  return WithUnit(FormatReadable(*amount, RowOf(figure).decimals, separator), RowOf(figure).unit);
 }
 
 std::optional<FigureLine> LineOf(Figure figure, const ComputeRecord& record,
@@ -196,9 +198,9 @@ std::u16string AspectText(const Aspect& aspect, std::u16string_view separator) {
   }
   // Upright, the short side takes the 1, as in the names ("9:16").
   if (aspect.ratio < 1) {
-    return u"1:" + FormatFixed(1 / aspect.ratio, decimals, separator);
+    return u"1:" + FormatReadable(1 / aspect.ratio, decimals, separator);
   }
-  return FormatFixed(aspect.ratio, decimals, separator) + u":1";
+  return FormatReadable(aspect.ratio, decimals, separator) + u":1";
 }
 
 }  // namespace zendaro

@@ -47,12 +47,13 @@ std::u16string_view FigureUnit(Figure figure);
 // Each of these formats with `separator` as decimal separator, and gives none where the
 // record has no such figure.
 
-// A number as a result box shows it, without its unit ("34,54", "1,77865").
+// A number as a result box shows it, without its unit ("34,54", "1,77865"), however long.
 std::optional<std::u16string> FigureNumber(Figure figure, const ComputeRecord& record,
                                            std::u16string_view separator);
 
-// The figure with its unit ("34,54 cm", "≈ 16:9"); a difference signed, with its percentage
-// of the figure before where there is one ("+6,64 cm (+12,5 %)").
+// The figure with its unit, as FormatReadable writes a number ("34,54 cm", "< 0,1 PPI",
+// "≈ 16:9"); a difference signed, with its percentage of the figure before where there is one
+// ("+6,64 cm (+12,5 %)").
 std::optional<std::u16string> FigureValue(Figure figure, const ComputeRecord& record,
                                           std::u16string_view separator);
 

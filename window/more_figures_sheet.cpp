@@ -18,6 +18,11 @@ constexpr int kCountDecimals = 2;
 // Past it a count is no screen's, and the label leaves the resolution out.
 constexpr double kLargestLabelledCount = 1e6;
 
+// The drawing's legend: the screen on screen in a solid line, the one before dashed.
+const std::u16string kNowCaption = u"ora: ";
+const std::u16string kBeforeCaption = u"prima: ";
+const std::u16string kNowLine = u"tratto continuo";
+const std::u16string kBeforeLine = u"tratteggiato";
 const std::u16string kSizesTitle = u"Dimensioni";
 const std::u16string kPixelsTitle = u"Pixel";
 const std::u16string kDesktopsTitle = u"Scala predefinita dei desktop";
@@ -72,8 +77,32 @@ std::u16string LabelOf(const ComputeRecord& record, std::u16string_view separato
   return label;
 }
 
-ScreenOutline OutlineOf(const ComputeRecord& record, std::u16string_view separator) {
-  return {record.figures.sideB, record.figures.sideA, LabelOf(record, separator)};
+ScreenOutline OutlineOf(const ComputeRecord& record, const std::u16string& caption,
+                        std::u16string_view separator) {
+  const std::u16string label = LabelOf(record, separator);
+  return {record.figures.sideB, record.figures.sideA, label, caption + label};
+}
+
+// "27\" 2560×1440, 59,77 × 33,62 cm"
+std::u16string ScreenTold(const ComputeRecord& record, std::u16string_view separator) {
+  return LabelOf(record, separator) + u", " +
+         FigureValue(Figure::SideB, record, separator).value_or(u"") + u" × " +
+         FigureValue(Figure::SideA, record, separator).value_or(u"");
+}
+
+std::u16string DrawingTold(const ComputeRecord& now, const ComputeRecord& before,
+                           std::u16string_view separator) {
+  std::u16string text = kNowCaption + ScreenTold(now, separator) + u", " + kNowLine + u"; " +
+                        kBeforeCaption + ScreenTold(before, separator) + u", " + kBeforeLine;
+  const std::optional<std::u16string> area = FigureValue(Figure::AreaDifference, now, separator);
+  if (area && now.comparison && now.comparison->area) {
+    const double amount = now.comparison->area->amount;
+    text += amount == 0
+                ? u"; della stessa area"
+                : std::u16string(amount > 0 ? u"; ora è più grande" : u"; ora è più piccolo") +
+                      u", area " + *area;
+  }
+  return text;
 }
 
 void AddLine(std::vector<FigureLine>& lines, std::optional<FigureLine> line) {
@@ -140,8 +169,9 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
     SheetSection comparison = LinesOf(kComparisonTitle, kDifferences, *now, separator);
     comparison.drawsScreens = Drawable(now->figures) && Drawable(before->figures);
     if (comparison.drawsScreens) {
-      sheet.screens =
-          MoreFiguresSheet::Screens{OutlineOf(*now, separator), OutlineOf(*before, separator)};
+      sheet.screens = MoreFiguresSheet::Screens{OutlineOf(*now, kNowCaption, separator),
+                                                OutlineOf(*before, kBeforeCaption, separator),
+                                                DrawingTold(*now, *before, separator)};
     }
     Add(sheet, std::move(comparison));
     Add(sheet,

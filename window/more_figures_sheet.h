@@ -22,11 +22,13 @@ struct SheetSection {
   std::vector<DesktopRow> desktops = {};
 };
 
-// A screen drawn to scale, with what tells it apart ("27\" 2560×1440", "32\" 16:9").
+// A screen drawn to scale, with what tells it apart ("27\" 2560×1440", "32\" 16:9") and its line
+// of the legend ("ora: 27\" 2560×1440").
 struct ScreenOutline {
   double widthCm;
   double heightCm;
   std::u16string label;
+  std::u16string legend;
 };
 
 // Everything the "Altri dati" window shows for the results on screen.
@@ -39,6 +41,9 @@ struct MoreFiguresSheet {
   struct Screens {
     ScreenOutline now;
     ScreenOutline before;
+    // What the drawing shows, for those who cannot see it: both screens, by their labels and
+    // sides, and which is the larger, by how much.
+    std::u16string description;
   };
   std::optional<Screens> screens;
 };

@@ -166,6 +166,37 @@ std::u16string FixedText(bool negative, std::string_view scaled, int decimals,
   return text;
 }
 
+constexpr double kLeastInScientificForm = 1e9;
+constexpr int kScientificDecimals = 3;  // after the first of four significant digits
+
+std::u16string Superscript(int number) {
+  static constexpr char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  const std::u16string digits = WholeNumber(number);
+  std::u16string text;
+  for (const char16_t c : digits) {
+    text += c == u'-' ? u'⁻' : kDigits[c - u'0'];
+  }
+  return text;
+}
+
+// "2,214 × 10¹⁰²", from to_chars' own rounding to four significant digits.
+std::u16string Scientific(double value, std::u16string_view separator) {
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(
+      buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kScientificDecimals);
+  const std::string text(buffer, written.ptr);
+  const std::size_t e = text.find('e');
+  std::u16string mantissa;
+  for (const char c : text.substr(0, e)) {
+    if (c == '.') {
+      mantissa += separator;
+    } else {
+      mantissa += static_cast<char16_t>(c);
+    }
+  }
+  return mantissa + u" × 10" + Superscript(std::stoi(text.substr(e + 1)));
+}
+
 }  // namespace
 
 double LeadingNumber(std::u16string_view text) {
@@ -198,6 +229,22 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
   ScaledDigits scaled = ShortestDigits(std::fabs(value));
   const bool negative = RoundToDecimals(scaled, decimals) && value < 0;
   return FixedText(negative, scaled.Whole(), decimals, separator);
+}
+
+std::u16string FormatReadable(double value, int decimals, std::u16string_view separator) {
+  if (std::fabs(value) >= kLeastInScientificForm) {
+    return Scientific(value, separator);
+  }
+  const std::u16string text = FormatFixed(value, decimals, separator);
+  const bool shownAsZero =
+      std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
+  if (!shownAsZero || value == 0) {
+    return text;
+  }
+  // The least it shows: a 1 in the last decimal.
+  std::u16string least = FormatFixed(0, decimals, separator);
+  least.back() = u'1';
+  return value > 0 ? u"< " + least : u"> -" + least;
 }
 
 std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator) {

@@ -19,6 +19,11 @@ double LeadingNumber(std::u16string_view text);
 // finite.
 std::u16string FormatFixed(double value, int decimals, std::u16string_view separator);
 
+// A finite value as people can read it at `decimals`: as FormatFixed, but a value not 0 that it
+// would show as 0 is told as lying below the least it shows ("< 0,1", "> -0,1"), and one of ten
+// whole digits or more in scientific form, to four significant digits ("2,214 × 10¹⁰²").
+std::u16string FormatReadable(double value, int decimals, std::u16string_view separator);
+
 // As FormatFixed, without the zeros that end the decimals, nor the separator when none is left
 // ("100", "112,5", "174,86" at two decimals).
 std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator);

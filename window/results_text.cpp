@@ -95,8 +95,14 @@ std::u16string AllResultsText(const ResultsOnScreen& results) {
   }
   const std::u16string& separator = results.Separator();
   std::u16string text;
+  // Each result as its box shows it.
   for (const ResultBox& result : kResults) {
-    text += Line(LineOf(result.figure, *record, separator));
+    if (const std::optional<std::u16string> number =
+            FigureNumber(result.figure, *record, separator)) {
+      const std::u16string_view unit = FigureUnit(result.figure);
+      text += Line({std::u16string(FigureName(result.figure)),
+                    unit.empty() ? *number : *number + u" " + std::u16string(unit)});
+    }
   }
   text += u"\n";
   for (const Figure figure : kFiguresBehind) {
