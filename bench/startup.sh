@@ -143,6 +143,7 @@ fi
 printf '#!/bin/sh\nQT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none exec %q\n' "$(realpath "$floor")" \
   >"$work/floor-without-egl"
 chmod +x "$work/floor-without-egl"
+# shellcheck source=SCRIPTDIR/../tests/support/start_compositor.sh
 source "$here/../tests/support/start_compositor.sh"
 chmod 0755 "$work"  # sway, run as nobody when we are root, must reach its folder
 declare -A compositor_names=([weston]=weston [mutter]=mutter [kwin]=KWin [sway]=sway)

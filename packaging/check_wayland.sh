@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$1 id=$2 compositor=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../tests/support/start_compositor.sh
 source "$here/../tests/support/start_compositor.sh"
 [ -n "${compositor_binaries[$compositor]:-}" ] || { echo "no such compositor: $compositor" >&2; exit 2; }
 work=$(mktemp -d)

@@ -8,43 +8,10 @@
 set -euo pipefail
 program=$1 locale=$2 separator=$3
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=SCRIPTDIR/support/x11_session.sh
+source "$(dirname "$0")/support/x11_session.sh"
+start_session "$program" "$locale"
 
-# Runs a command every tenth of a second until it succeeds, for at most SECONDS; says what it
-# waited for when it gives up.
-#   within SECONDS WHAT COMMAND [ARGUMENT ...]
-within() {
-  local seconds=$1 what=$2
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "gave up after $seconds s waiting for $what"
-  return 1
-}
-
-openbox >/dev/null 2>&1 &
-wm=$!
-app=
-trap 'kill $app $wm 2>/dev/null || true' EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-within 20 "openbox to manage the screen" wm_running || exit 1
-env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$program" &
-app=$!
-main_window() { xdotool search --onlyvisible --pid $app --name '^Dimensioni zendaro$' | head -1; }
-within 20 "the window to be mapped" main_window || exit 1
-window=$(main_window)
-active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-is_active() { [ "$(active_name)" = "$1" ]; }
-xdotool windowactivate "$window"
-within 20 "the window to be active" is_active "Dimensioni zendaro" || exit 1
-
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # Waits up to 5 s for the clipboard to hold what `what` should have put there.
 expect_clipboard() {

@@ -1,10 +1,16 @@
 // Run by CTest on real display servers, where no window manager may activate anything: "Altri
-// dati" must still map as a window of its own, show the figures and close.
+// dati" must still map as a window of its own, show the figures and close. With a window manager,
+// which resizes it in its own time, its table still fits its cells.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
+#include "desktop_table.h"
 #include "more_figures_opened.h"
 #include "window_fixture.h"
 
@@ -40,6 +46,42 @@ TEST_F(MoreFiguresOnServerTest, MapsBesideTheMainWindowWithTheFiguresAndCloses) 
   moreFigures->close();
   EXPECT_FALSE(moreFigures->isVisible());
   EXPECT_TRUE(program.window.isVisible()) << "closing it leaves the main window";
+}
+
+// Rebuilt by each compute while open, each row of the desktops' table is as tall as its cells
+// wrapped to the columns it has, the table as tall as its rows and the figures as tall as their
+// sections: nothing cut, no blank lines.
+TEST_F(MoreFiguresOnServerTest, TheFiguresHoldTheirCellsAfterEachCompute) {
+  auto* moreFigures = program.window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
+  ASSERT_NE(moreFigures, nullptr);
+  ComputeInWindow(program.window, QStringLiteral("27"), QStringLiteral("2560"),
+                  QStringLiteral("1440"));
+  program.window.Actions().moreFigures->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(moreFigures));
+  for (const char* diagonal : {"24", "27"}) {
+    ComputeInWindow(program.window, QString::fromLatin1(diagonal), QStringLiteral("2560"),
+                    QStringLiteral("1440"));
+    QTest::qWait(300);  // for the window manager's resize
+    const auto* scroller = moreFigures->findChild<QScrollArea*>();
+    const QWidget* face = scroller->widget();
+    EXPECT_EQ(face->height(),
+              std::max(scroller->viewport()->height(), face->heightForWidth(face->width())))
+        << diagonal;
+    auto* table = moreFigures->findChild<DesktopTable*>();
+    ASSERT_NE(table, nullptr);
+    std::vector<int> rows;
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
+    for (int row = 0; row < table->rowCount(); ++row) {
+      rows.push_back(table->rowHeight(row));
+      height += table->rowHeight(row);
+    }
+    EXPECT_EQ(height, table->height()) << diagonal;
+    table->resizeRowsToContents();  // measured at the columns as they now are
+    for (int row = 0; row < table->rowCount(); ++row) {
+      EXPECT_EQ(rows[static_cast<std::size_t>(row)], table->rowHeight(row))
+          << "row " << row << " after " << diagonal;
+    }
+  }
 }
 
 }  // namespace

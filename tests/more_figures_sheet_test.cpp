@@ -106,6 +106,25 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   }
 }
 
+// Figures of a hundred digits in scientific form, and one below what its decimals show.
+TEST_F(MoreFiguresSheetTest, TellsFiguresTooLongOrTooSmallInAFormThatReads) {
+  Compute(u"27", u"2560", u"1440");
+  Compute(u"1e100", u"1366", u"768");
+  const MoreFiguresSheet sheet = SheetOf(model.Results(), {});
+  const Expected figures = {
+      {u"densità", u"< 0,1 PPI"},
+      {u"GNOME 50",
+       u"+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; stessa misura con 100 % su "
+       u"27\" 2560×1440 (scarto 100 %)"},
+      {u"sway",
+       u"+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; stessa misura con "
+       u"6,942 × 10¹⁰⁰ % su 27\" 2560×1440"},
+  };
+  for (const FigureLine& figure : figures) {
+    EXPECT_EQ(Value(sheet, figure.name), figure.value);
+  }
+}
+
 TEST(MoreFiguresSheetLabelsTest, LabelTheScreensWithCountsAsTypedAndNoneNoScreenHas) {
   const struct {
     std::u16string diagonal, pixelsH, pixelsV;
@@ -113,7 +132,8 @@ TEST(MoreFiguresSheetLabelsTest, LabelTheScreensWithCountsAsTypedAndNoneNoScreen
   } cases[] = {
       {u"15.6", u"1366.5", u"768", u"15,6\" 1366,50×768"},
       {u"27.00", u"2560", u"1440", u"27\" 2560×1440"},
-      {u"1e-300", u"1e300", u"1e300", u"0\""},
+      {u"1e-300", u"1e300", u"1e300", u"< 0,01\""},
+      {u"1e100", u"1366", u"768", u"1,000 × 10¹⁰⁰\" 1366×768"},
       // A million pixels either way is the most a label tells.
       {u"10", u"1000000", u"1000000", u"10\" 1000000×1000000"},
       {u"10", u"1000001", u"1000000", u"10\""},

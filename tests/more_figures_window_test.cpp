@@ -374,6 +374,25 @@ TEST_F(MoreFiguresWindowTest, CopiaCopiesTheWholeValueWithNothingSelected) {
   }
 }
 
+// Every figure row laid out alike: the values in one column of one width, each beside its caption
+// or each below it; whole where they fit.
+TEST_F(MoreFiguresWindowTest, ValuesStandInOneColumnOfOneWidthAndWhole) {
+  Compute("27", "2560", "1440");
+  Compute("32", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  const QList<QLineEdit*> values = Companion()->findChildren<QLineEdit*>();
+  ASSERT_FALSE(values.empty());
+  const QRect first(values.front()->mapTo(Companion(), QPoint(0, 0)), values.front()->size());
+  for (const QLineEdit* value : values) {
+    const QRect box(value->mapTo(Companion(), QPoint(0, 0)), value->size());
+    EXPECT_EQ(box.left(), first.left()) << value->accessibleName().toStdString();
+    EXPECT_EQ(box.width(), first.width()) << value->accessibleName().toStdString();
+    EXPECT_FALSE(value->text().contains(u'…')) << value->text().toStdString();
+    EXPECT_TRUE(value->toolTip().isEmpty()) << value->accessibleName().toStdString();
+  }
+}
+
 // Drawn in the palette's own colours, whatever they are: no fixed black or white.
 TEST_F(MoreFiguresWindowTest, TheDrawingTakesItsColoursFromThePalette) {
   const QPalette original = QApplication::palette();

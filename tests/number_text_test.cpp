@@ -180,5 +180,20 @@ TEST(FormatReadableTest, BelowWhatItShowsOrTooLongToRead) {
   }
 }
 
+// Trailing zeros go from a fixed text only: "< 0,01" and the scientific form keep theirs.
+TEST(FormatTrimmedTest, DropsTheZerosThatEndAFixedText) {
+  const struct {
+    double value;
+    int decimals;
+    std::u16string expected;
+  } cases[] = {
+      {100, 2, u"100"}, {112.5, 2, u"112,5"},  {174.86, 2, u"174,86"}, {150, 0, u"150"},
+      {0, 2, u"0"},     {0.004, 2, u"< 0,01"}, {0.005, 2, u"0,01"},    {1e100, 2, u"1,000 × 10¹⁰⁰"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatTrimmed(c.value, c.decimals, u","), c.expected) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace zendaro

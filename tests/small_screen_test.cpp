@@ -2,7 +2,10 @@
 // control must still be reachable.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -95,6 +98,56 @@ TEST_F(SmallScreenTest, AltriDatiFitsTheScreenWithEveryFigureAndTheDrawing) {
     value->setFocus();
     const QRect shown(value->mapTo(scroller->viewport(), QPoint(0, 0)), value->size());
     EXPECT_TRUE(scroller->viewport()->rect().contains(shown)) << value->text().toStdString();
+  }
+}
+
+// A value shown whole fits its box; one too long for the screen is cut with "…" and told whole in
+// its tooltip, to a screen reader and in what is copied.
+TEST_F(SmallScreenTest, AValueTooLongForTheScreenIsCutAndToldWhole) {
+  for (const auto& [diagonal, h, v] :
+       {std::array{"27", "2560", "1440"}, {"1e100", "1366", "768"}}) {
+    Find<QLineEdit>("Text1")->setText(diagonal);
+    Find<QLineEdit>("Text2")->setText(h);
+    Find<QLineEdit>("Text3")->setText(v);
+    QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+  QWidget* companion = Find("MoreFigures");
+  ASSERT_TRUE(QTest::qWaitFor([companion] { return QApplication::activeWindow() == companion; }));
+  EXPECT_LE(companion->frameGeometry().width(), companion->screen()->availableGeometry().width());
+  // Cut rather than scrolled sideways.
+  EXPECT_EQ(companion->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
+  QLineEdit* sway = nullptr;
+  for (QLineEdit* value : companion->findChildren<QLineEdit*>()) {
+    sway = value->accessibleName() == "sway" ? value : sway;
+  }
+  ASSERT_NE(sway, nullptr);
+  const QString whole =
+      "+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; stessa misura con 6,942 × 10¹⁰⁰ % su 27\" "
+      "2560×1440";
+  if (sway->text() == whole) {
+    EXPECT_LT(sway->fontMetrics().horizontalAdvance(whole), sway->width());
+    EXPECT_TRUE(sway->toolTip().isEmpty());
+  } else {
+    EXPECT_TRUE(sway->text().endsWith(u'…')) << sway->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(sway->text().chopped(1)));
+    EXPECT_EQ(sway->toolTip(), whole);
+    EXPECT_EQ(sway->accessibleDescription(), whole);
+  }
+  sway->setFocus();
+  const struct {
+    int start, length;
+    QString copied;
+  } selections[] = {
+      {0, 0, whole},                                             // nothing selected
+      {0, 6, "+6,942"},                                          // before the cut
+      {1, static_cast<int>(sway->text().size()), whole.mid(1)},  // through it
+  };
+  for (const auto& selection : selections) {
+    sway->setSelection(selection.start, selection.length);
+    QApplication::clipboard()->setText("untouched");
+    QTest::keyClick(sway, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), selection.copied) << selection.length;
   }
 }
 

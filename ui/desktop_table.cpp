@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <vector>
 
 #include "clipboard.h"
 #include "qt_text.h"
@@ -75,10 +77,15 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
   setSizePolicy(policy);
 }
 
+// A short column's width as its contents and title want it, as the header lays it out.
+int DesktopTable::ShortColumnWidth(int column) const {
+  return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+}
+
 int DesktopTable::ShortColumnsWidth() const {
   int width = 0;
   for (int column = 0; column < kWhy; ++column) {
-    width += std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+    width += ShortColumnWidth(column);
   }
   return width;
 }
@@ -96,46 +103,45 @@ QSize DesktopTable::minimumSizeHint() const {
   return {width, heightForWidth(width)};
 }
 
-// At its own width the rows as they are laid out; at another the long columns share what the
-// short ones leave, and each row is as tall as its tallest cell wrapped to its column.
-int DesktopTable::heightForWidth(int width) const {
-  const int frames = 2 * frameWidth();
-  if (width == this->width()) {
-    int height = frames + horizontalHeader()->height();
-    for (int row = 0; row < rowCount(); ++row) {
-      height += rowHeight(row);
-    }
-    return height;
-  }
-  const int longWidth = std::max(1, (width - frames - ShortColumnsWidth()) / 2);
+// At `width` the long columns share what the short ones leave, and each row is as tall as its
+// tallest cell wrapped to its column, as the view measures a row.
+std::vector<int> DesktopTable::RowHeights(int width) const {
+  const int left = std::max(2, width - 2 * frameWidth() - ShortColumnsWidth());
   const int grid = showGrid() ? 1 : 0;
-  int height = frames + horizontalHeader()->sizeHint().height();
+  std::vector<int> heights;
   for (int row = 0; row < rowCount(); ++row) {
     int tallest = 0;
     for (int column = 0; column < columnCount(); ++column) {
-      // A rect of the column's width and some height, as the view measures a row: a wrapped
-      // text is measured only within a valid one.
+      // The stretched columns share what is left, the first one the odd pixel.
+      const int columnWidth = column < kWhy    ? ShortColumnWidth(column)
+                              : column == kWhy ? left - left / 2
+                                               : left / 2;
+      // Wrapped text is measured only within a valid rect, and beside the grid's line.
       QStyleOptionViewItem option;
       initViewItemOption(&option);
-      option.rect = QRect(0, 0,
-                          column < kWhy ? std::max(sizeHintForColumn(column),
-                                                   horizontalHeader()->sectionSizeHint(column))
-                                        : longWidth,
-                          rowHeight(row));
+      option.rect = QRect(0, 0, std::max(1, columnWidth - grid), 1);
       tallest =
           std::max(tallest, itemDelegate()->sizeHint(option, model()->index(row, column)).height());
     }
-    height += tallest + grid;
+    // No row is lower than its header would have it, hidden as the header is.
+    heights.push_back(std::max(tallest + grid, verticalHeader()->sectionSizeHint(row)));
   }
-  return height;
+  return heights;
 }
 
-// Each change of width wraps the long cells anew, and the table asks for the height they take.
+int DesktopTable::heightForWidth(int width) const {
+  const std::vector<int> rows = RowHeights(width);
+  return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+         std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+// Each change of width wraps the long cells anew: the rows are set from the width itself, as the
+// header stretches its columns only after the table's resize.
 void DesktopTable::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
-  resizeRowsToContents();
-  if (heightForWidth(width()) != height()) {
-    updateGeometry();
+  const std::vector<int> rows = RowHeights(width());
+  for (int row = 0; row < rowCount(); ++row) {
+    setRowHeight(row, rows[static_cast<std::size_t>(row)]);
   }
 }
 

@@ -31,7 +31,9 @@ class DesktopTable : public QTableWidget {
 
  private:
   QString SelectedText() const;
+  int ShortColumnWidth(int column) const;
   int ShortColumnsWidth() const;
+  std::vector<int> RowHeights(int width) const;
 
   QAction* copyAll_;
 };

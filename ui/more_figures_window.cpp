@@ -1,29 +1,26 @@
 #include "more_figures_window.h"
 
-#include <QContextMenuEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 
 #include "accessibility.h"
 #include "clipboard.h"
 #include "desktop_session.h"
 #include "desktop_table.h"
 #include "look.h"
-#include "menu_copy.h"
 #include "placement_beside.h"
 #include "qt_text.h"
 #include "screens_drawing.h"
 #include "small_screens.h"
+#include "value_box.h"
 #include "visible_boundaries.h"
 
 namespace zendaro {
@@ -31,49 +28,10 @@ namespace zendaro {
 namespace {
 
 const QString kTitle = QStringLiteral("Altri dati");
-constexpr int kValueRoomChars = 2;
-
-// A figure's value, selectable as a text box's, read out under its caption's name. Ctrl+C
-// copies the selection, or the whole value where nothing is selected: Tab selects it all, but a
-// click or the window's activation does not. Its menu is a text box's, then copying all results.
-class ValueBox : public OutlinedLineEdit {
- public:
-  ValueBox(const QString& text, QAction* copyAll, QWidget* parent)
-      : OutlinedLineEdit(text, parent), copyAll_(copyAll) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Copy)) {
-      ToClipboard(Copied());
-      return;
-    }
-    OutlinedLineEdit::keyPressEvent(event);
-  }
-
-  void contextMenuEvent(QContextMenuEvent* event) override {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    CopyInStandardMenu(*menu, Copied());
-    menu->addSeparator();
-    menu->addAction(copyAll_);
-    menu->exec(event->globalPos());
-  }
-
- private:
-  QString Copied() const { return hasSelectedText() ? selectedText() : text(); }
-
-  QAction* copyAll_;
-};
 
 QLineEdit* NewValueBox(const FigureLine& line, QAction* copyAll, QWidget* parent) {
   auto* value = new ValueBox(ToQString(line.value), copyAll, parent);
-  value->setReadOnly(true);
   value->setAccessibleName(ToQString(line.name));
-  value->setCursorPosition(0);
-  const QFontMetrics metrics = value->fontMetrics();
-  const int room = metrics.horizontalAdvance(value->text()) +
-                   metrics.averageCharWidth() * kValueRoomChars +
-                   2 * value->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-  value->setMinimumWidth(room);
   return value;
 }
 
@@ -92,8 +50,6 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
   auto* box = new QGroupBox(ToQString(section.title), parent);
   auto* form = new QFormLayout(box);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  // A long caption puts its value below it rather than widen the window past the main one.
-  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   if (!section.lead.empty()) {
     form->addRow(Remark(section.lead, box));
   }
@@ -123,6 +79,61 @@ QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
   // On two lines rather than four.
   message->setMinimumWidth(message->fontMetrics().horizontalAdvance(message->text()) / 2);
   return message;
+}
+
+// What the rows of a sheet take across.
+struct SheetRows {
+  int captions = 0;  // the widest caption
+  int values = 0;    // the widest whole value
+  int spanning = 0;  // the least width of the widest row across both columns: a table, a drawing
+  int spacing = 0;   // between a caption and its value
+  int margins = 0;   // of the widest group and its layout, and of the sheet
+};
+
+SheetRows MeasureRows(const QWidget& sheet, const QList<QFormLayout*>& forms) {
+  SheetRows rows;
+  for (const QFormLayout* form : forms) {
+    const QMargins around = form->contentsMargins() + form->parentWidget()->contentsMargins();
+    rows.margins = std::max(rows.margins, around.left() + around.right());
+    rows.spacing = std::max(rows.spacing, form->horizontalSpacing());
+    for (int row = 0; row < form->rowCount(); ++row) {
+      const QLayoutItem* caption = form->itemAt(row, QFormLayout::LabelRole);
+      const QLayoutItem* value = form->itemAt(row, QFormLayout::FieldRole);
+      const QLayoutItem* across = form->itemAt(row, QFormLayout::SpanningRole);
+      if (caption != nullptr && value != nullptr) {
+        rows.captions = std::max(rows.captions, caption->widget()->sizeHint().width());
+        rows.values = std::max(rows.values, value->widget()->minimumWidth());
+      } else if (across != nullptr) {
+        rows.spanning = std::max(rows.spanning, across->widget()->minimumSizeHint().width());
+      }
+    }
+  }
+  const QMargins outer = sheet.layout()->contentsMargins();
+  rows.margins += outer.left() + outer.right();
+  return rows;
+}
+
+// One layout for every figure of every section: the captions in one column as wide as the widest,
+// the values in one beside it as wide as the widest; or, where the two do not fit `room`, each
+// value below its caption. Where `room` is less than the least the sheet can take, it takes that
+// least: what covers the main window is only what the screen forces. A value is no wider than its
+// row, which cuts one too long for it.
+void AlignFigures(QWidget& sheet, int room) {
+  const QList<QFormLayout*> forms = sheet.findChildren<QFormLayout*>();
+  const SheetRows rows = MeasureRows(sheet, forms);
+  const int row = std::max({room - rows.margins, rows.captions, rows.spanning});
+  const bool beside = rows.captions + rows.spacing + rows.values <= row;
+  for (QFormLayout* form : forms) {
+    form->setRowWrapPolicy(beside ? QFormLayout::DontWrapRows : QFormLayout::WrapAllRows);
+    for (int i = 0; i < form->rowCount(); ++i) {
+      QLayoutItem* caption = form->itemAt(i, QFormLayout::LabelRole);
+      QLayoutItem* value = form->itemAt(i, QFormLayout::FieldRole);
+      if (caption != nullptr && value != nullptr) {
+        caption->widget()->setMinimumWidth(beside ? rows.captions : 0);
+        value->widget()->setMinimumWidth(std::min(value->widget()->minimumWidth(), row));
+      }
+    }
+  }
 }
 
 // Made on the window's face, so that each value box is measured in the font it is shown in.
@@ -173,7 +184,7 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
 void MoreFiguresWindow::Follow() {
   if (isVisible()) {
     Rebuild();
-    Grow();
+    Fit();
   } else {
     stale_ = true;
   }
@@ -182,15 +193,24 @@ void MoreFiguresWindow::Follow() {
 void MoreFiguresWindow::Rebuild() {
   delete sheet_;
   sheet_ = SheetWidget(SheetOf(results_, SessionDesktopInUse()), actions_.copyAll, face_);
+  // Beside the sheet: the face's margins and a vertical scroll bar, which the screen may need.
+  const QMargins face = face_->layout()->contentsMargins();
+  const int around = face.left() + face.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  AlignFigures(*sheet_, RoomBeside() - around);
   face_->layout()->addWidget(sheet_);
   sheet_->show();
+  // The scroll area gives the face its height at its width; left alone, the face's least height,
+  // every part's at its own least width, would add blank space below the last section.
+  face_->setSizePolicy(QSizePolicy::Preferred, face_->layout()->hasHeightForWidth()
+                                                   ? QSizePolicy::Ignored
+                                                   : QSizePolicy::Preferred);
   stale_ = false;
 }
 
-// To show what was added while it was open or closed, as far as the screen allows, moved back
-// onto the screen where growing took it off; it never shrinks under the user.
-void MoreFiguresWindow::Grow() {
-  SizeToScreen(*this, size().expandedTo(Wanted()));
+// As large as its figures want, as far as the screen allows, growing or shrinking with them, and
+// moved back onto the screen where growing took it off.
+void MoreFiguresWindow::Fit() {
+  SizeToScreen(*this, Wanted());
   const QScreen* screen = this->screen();
   if (screen == nullptr) {
     return;
@@ -202,8 +222,9 @@ void MoreFiguresWindow::Grow() {
   }
 }
 
-// All the figures, as wide as the room beside the main window allows while each value still
-// fits, with room for a vertical scroll bar, which the screen may still need.
+// All the figures, as wide as the room beside the main window but no wider than they want, nor
+// narrower than the least they can take; with room for a vertical scroll bar, which the screen
+// may still need.
 QSize MoreFiguresWindow::Wanted() const {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int widest = face_->sizeHint().width();
@@ -234,7 +255,7 @@ void MoreFiguresWindow::Open() {
     StandBeside();
     placed_ = true;
   } else {
-    Grow();
+    Fit();
   }
   show();
   raise();

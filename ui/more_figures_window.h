@@ -27,7 +27,7 @@ class MoreFiguresWindow : public QWidget {
 
  private:
   void Rebuild();
-  void Grow();
+  void Fit();
   QSize Wanted() const;
   int RoomBeside() const;
   void StandBeside();

@@ -13,7 +13,7 @@ namespace zendaro {
 namespace {
 
 constexpr double kMarginLines = 0.5;  // around everything, in lines of text
-constexpr double kSampleEms = 2.5;    // the legend's line samples
+constexpr double kSampleEms = 3.5;    // the legend's line samples
 constexpr int kHintWidthEms = 22;
 constexpr int kLeastWidthEms = 11;
 constexpr int kPenWidth = 2;

@@ -204,24 +204,28 @@ DesktopRow RowOf(const DesktopScale& scale, const ScaleChoice& choice, bool frac
           inUse};
 }
 
-// A share as a whole percentage ("34").
+// A share as a whole percentage ("34", "6,942 × 10¹⁰¹").
 std::u16string WholePercent(double share, std::u16string_view separator) {
-  return FormatFixed(share * kPercent, 0, separator);
+  return FormatReadable(share * kPercent, 0, separator);
+}
+
+// Within half a percent is the same size, as far as anyone can see.
+bool ShowsNoPercent(double share) {
+  return FormatFixed(std::fabs(share) * kPercent, 0, u"") == u"0";
 }
 
 std::u16string SameSizeText(const SameSize& same, Desktop desktop, std::u16string_view nowLabel,
                             std::u16string_view beforeLabel, std::u16string_view separator) {
-  const std::u16string larger = WholePercent(same.largerBy, separator);
-  if (larger == u"0") {
+  if (ShowsNoPercent(same.largerBy)) {
     return u"della stessa misura su entrambi";
   }
-  std::u16string text =
-      u"+" + larger + u" % su " + std::u16string(same.largerOnFirst ? nowLabel : beforeLabel) +
-      u"; stessa misura con " + ScaleText(desktop, same.suggested.value, separator) + u" su " +
-      std::u16string(same.changesFirst ? nowLabel : beforeLabel);
-  const std::u16string left = WholePercent(std::fabs(same.leftOver), separator);
-  if (left != u"0") {
-    text += u" (scarto " + left + u" %)";
+  std::u16string text = u"+" + WholePercent(same.largerBy, separator) + u" % su " +
+                        std::u16string(same.largerOnFirst ? nowLabel : beforeLabel) +
+                        u"; stessa misura con " +
+                        ScaleText(desktop, same.suggested.value, separator) + u" su " +
+                        std::u16string(same.changesFirst ? nowLabel : beforeLabel);
+  if (!ShowsNoPercent(same.leftOver)) {
+    text += u" (scarto " + WholePercent(std::fabs(same.leftOver), separator) + u" %)";
   }
   return text;
 }

@@ -197,6 +197,28 @@ std::u16string Scientific(double value, std::u16string_view separator) {
   return mantissa + u" × 10" + Superscript(std::stoi(text.substr(e + 1)));
 }
 
+// The fixed text, or where it would mislead the readable form in its place.
+struct ReadableText {
+  std::u16string text;
+  bool fixed;
+};
+
+ReadableText Readable(double value, int decimals, std::u16string_view separator) {
+  if (std::fabs(value) >= kLeastInScientificForm) {
+    return {Scientific(value, separator), false};
+  }
+  std::u16string text = FormatFixed(value, decimals, separator);
+  const bool shownAsZero =
+      std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
+  if (!shownAsZero || value == 0) {
+    return {text, true};
+  }
+  // The least it shows: a 1 in the last decimal.
+  std::u16string least = FormatFixed(0, decimals, separator);
+  least.back() = u'1';
+  return {value > 0 ? u"< " + least : u"> -" + least, false};
+}
+
 }  // namespace
 
 double LeadingNumber(std::u16string_view text) {
@@ -232,24 +254,13 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
 }
 
 std::u16string FormatReadable(double value, int decimals, std::u16string_view separator) {
-  if (std::fabs(value) >= kLeastInScientificForm) {
-    return Scientific(value, separator);
-  }
-  const std::u16string text = FormatFixed(value, decimals, separator);
-  const bool shownAsZero =
-      std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
-  if (!shownAsZero || value == 0) {
-    return text;
-  }
-  // The least it shows: a 1 in the last decimal.
-  std::u16string least = FormatFixed(0, decimals, separator);
-  least.back() = u'1';
-  return value > 0 ? u"< " + least : u"> -" + least;
+  return Readable(value, decimals, separator).text;
 }
 
 std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator) {
-  std::u16string text = FormatFixed(value, decimals, separator);
-  if (decimals == 0) {
+  ReadableText readable = Readable(value, decimals, separator);
+  std::u16string& text = readable.text;
+  if (!readable.fixed || decimals == 0) {
     return text;
   }
   const std::size_t decimalsBegin = text.size() - static_cast<std::size_t>(decimals);

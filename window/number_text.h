@@ -24,8 +24,9 @@ std::u16string FormatFixed(double value, int decimals, std::u16string_view separ
 // whole digits or more in scientific form, to four significant digits ("2,214 × 10¹⁰²").
 std::u16string FormatReadable(double value, int decimals, std::u16string_view separator);
 
-// As FormatFixed, without the zeros that end the decimals, nor the separator when none is left
-// ("100", "112,5", "174,86" at two decimals).
+// As FormatReadable, without the zeros that end the decimals of a fixed text, nor the separator
+// when none is left ("100", "112,5", "174,86" at two decimals; "< 0,01", "1,000 × 10¹⁰⁰" as they
+// are).
 std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator);
 
 // The decimal digits of a whole number, with a leading "-" when it is negative.

@@ -8,6 +8,7 @@ name=$1
 [ "${2:-}" = "--" ] || { echo "usage: $0 weston|mutter|kwin|sway -- command ..." >&2; exit 2; }
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/start_compositor.sh
 source "$here/start_compositor.sh"
 work=$(mktemp -d)
 chmod 0755 "$work"

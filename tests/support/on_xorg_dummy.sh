@@ -11,8 +11,10 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   screens+=("$1")
   shift
 done
-[ "${1:-}" = "--" ] && [ ${#screens[@]} -gt 0 ] ||
-  { echo "usage: $0 WxH:WMMxHMM ... -- command ..." >&2; exit 2; }
+if [ "${1:-}" != "--" ] || [ ${#screens[@]} -eq 0 ]; then
+  echo "usage: $0 WxH:WMMxHMM ... -- command ..." >&2
+  exit 2
+fi
 shift
 
 unavailable() {

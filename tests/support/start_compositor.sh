@@ -1,18 +1,20 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # what it sets is for the caller that sources it
 # Starts one of the headless Wayland compositors desktops use, for a test or a benchmark run.
 # Source it, then
 #   start_compositor weston|mutter|kwin|sway FOLDER [two]
-# "two" asks mutter and KWin for two outputs, a 1280x1024 and a 1920x1080 for mutter.
 # with a session bus in DBUS_SESSION_BUS_ADDRESS (mutter and KWin want one) and FOLDER an empty
-# folder of the caller's, that others may pass through (for sway as root), which receives the compositor's runtime files and its log
-# (FOLDER/compositor.log). On success sets compositor_pid, and compositor_display to the
-# socket's full path, for WAYLAND_DISPLAY. Otherwise sets compositor_problem ("is not installed",
-# "did not start") and returns 1.
+# folder of the caller's, that others may pass through (for sway as root), which receives the
+# compositor's runtime files and its log (FOLDER/compositor.log). "two" asks mutter and KWin for
+# two outputs, a 1280x1024 and a 1920x1080 for mutter. On success sets compositor_pid, and
+# compositor_display to the socket's full path, for WAYLAND_DISPLAY. Otherwise sets
+# compositor_problem ("is not installed", "did not start") and returns 1.
 
 declare -A compositor_binaries=([weston]=weston [mutter]=mutter [kwin]=kwin_wayland [sway]=sway)
 
 start_compositor() {
   local name=$1 folder=$2 outputs=${3:-one} binary runtime socket found=() user=() more=()
-  compositor_pid= compositor_display= compositor_problem=
+  compositor_pid='' compositor_display='' compositor_problem=''
   binary=$(command -v "${compositor_binaries[$name]}") ||
     { compositor_problem="is not installed"; return 1; }
   runtime=$folder/runtime

@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# What the tests of the program on a real X server with a window manager share. Source it, then
+#   start_session PROGRAM LOCALE [VARIABLE=VALUE ...]
+# starts openbox and the program, and leaves the main window active, its id in `window` and the
+# program's pid in `app`. Every wait has its bound and says what it waited for when it gives up.
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs a command every tenth of a second until it succeeds, for at most SECONDS.
+#   within SECONDS WHAT COMMAND [ARGUMENT ...]
+within() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "gave up after $seconds s waiting for $what"
+  return 1
+}
+
+wm=
+app=
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+main_window() { xdotool search --onlyvisible --pid "$app" --name '^Dimensioni zendaro$' | head -1; }
+window_named() { xdotool search --onlyvisible --pid "$app" --name "^$1\$" | head -1; }
+active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+is_active() { [ "$(active_name)" = "$1" ]; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+primary() { xclip -o -selection primary 2>/dev/null || true; }
+
+start_session() {
+  local program=$1 locale=$2
+  shift 2
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  within 20 "openbox to manage the screen" wm_running || exit 1
+  env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$@" "$program" &
+  app=$!
+  within 20 "the window to be mapped" main_window || exit 1
+  window=$(main_window)
+  xdotool windowactivate "$window"
+  within 20 "the window to be active" is_active "Dimensioni zendaro" || exit 1
+}

@@ -1,0 +1,78 @@
+#include "value_box.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <memory>
+
+#include "clipboard.h"
+#include "menu_copy.h"
+
+namespace zendaro {
+
+namespace {
+
+constexpr int kRoomChars = 2;
+// What QLineEdit keeps clear on each side of its text, inside its contents.
+constexpr int kTextInset = 2;
+
+}  // namespace
+
+ValueBox::ValueBox(const QString& value, QAction* copyAll, QWidget* parent)
+    : OutlinedLineEdit(value, parent), value_(value), copyAll_(copyAll) {
+  setReadOnly(true);
+  setCursorPosition(0);
+  const QFontMetrics metrics = fontMetrics();
+  setMinimumWidth(metrics.horizontalAdvance(value) + metrics.averageCharWidth() * kRoomChars +
+                  2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    ToClipboard(Copied());
+    return;
+  }
+  OutlinedLineEdit::keyPressEvent(event);
+}
+
+void ValueBox::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  CopyInStandardMenu(*menu, Copied());
+  menu->addSeparator();
+  menu->addAction(copyAll_);
+  menu->exec(event->globalPos());
+}
+
+void ValueBox::resizeEvent(QResizeEvent* event) {
+  OutlinedLineEdit::resizeEvent(event);
+  ShowWhatFits();
+}
+
+void ValueBox::ShowWhatFits() {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QMargins margins = textMargins();
+  const int room = contents.width() - margins.left() - margins.right() - 2 * kTextInset;
+  const QString shown = fontMetrics().elidedText(value_, Qt::ElideRight, room);
+  if (shown != text()) {
+    setText(shown);
+    setCursorPosition(0);
+  }
+  const QString whole = shown == value_ ? QString() : value_;
+  setToolTip(whole);
+  setAccessibleDescription(whole);
+}
+
+QString ValueBox::Copied() const {
+  if (!hasSelectedText()) {
+    return value_;
+  }
+  // Cut on the right, what shows is the value's start and then the "…".
+  const bool reachesCut = text() != value_ && selectionEnd() >= text().size();
+  return value_.mid(selectionStart(), reachesCut ? -1 : selectionLength());
+}
+
+}  // namespace zendaro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAction>
+#include <QString>
+
+#include "visible_boundaries.h"
+
+namespace zendaro {
+
+// A figure's value in "Altri dati", selectable as a text box's. Where the box is too narrow for
+// it, the value is cut with "…" and told whole in its tooltip and to a screen reader. Ctrl+C
+// copies the selection, or the whole value where nothing is selected; a selection that reaches
+// the "…" copies the value to its end. Its menu is a text box's, then copying all results.
+class ValueBox : public OutlinedLineEdit {
+ public:
+  // At least as wide as the whole value and a little room, until given a narrower minimum.
+  ValueBox(const QString& value, QAction* copyAll, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowWhatFits();
+  QString Copied() const;
+
+  QString value_;
+  QAction* copyAll_;
+};
+
+}  // namespace zendaro
