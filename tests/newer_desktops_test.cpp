@@ -195,10 +195,11 @@ TEST(NewerDesktopsTest, WhatGnome49And50Offer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const ScreenSize screen = Screen(c.width, c.height);
-    EXPECT_EQ(Percents(Desktop::Gnome50, Gnome49Offers(screen, 600 * 600, false)), c.gnome50);
-    EXPECT_EQ(Percents(Desktop::Gnome49, Gnome49Offers(screen, 800 * 480, false)),
+    const DesktopScale gnome49 = Gnome49Scale(screen);
+    EXPECT_EQ(Percents(Desktop::Gnome50, Gnome50Scale(screen).offered), c.gnome50);
+    EXPECT_EQ(Percents(Desktop::Gnome49, gnome49.offeredFractional),
               c.gnome49.empty() ? c.gnome50 : c.gnome49);
-    EXPECT_EQ(Percents(Desktop::Gnome49, Gnome49Offers(screen, 800 * 480, true)), c.gnome49Whole);
+    EXPECT_EQ(Percents(Desktop::Gnome49, gnome49.offered), c.gnome49Whole);
   }
 }
 

@@ -129,6 +129,33 @@ DesktopScale AtOne(Desktop desktop, const ScreenSize& screen, Rule rule) {
   return {desktop, one, std::nullopt, {rule}, {}, {}};
 }
 
+// What GNOME 49 and later offer for a resolution: each n/d from 1 to 4 (d up to 4, or 1 alone
+// for whole scales) that leaves whole pixels and at least `leastArea` of them, smallest first;
+// 100 % alone where none does.
+std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastArea,
+                                 bool wholeScalesOnly) {
+  const std::int64_t largestDenominator = wholeScalesOnly ? 1 : kLargestDenominator;
+  std::vector<Scale> offers;
+  for (std::int64_t d = 1; d <= largestDenominator; ++d) {
+    for (std::int64_t n = d; n <= kLargestScale * d; ++n) {
+      if (std::gcd(n, d) != 1 || !LeavesWholePixels(screen, n, d)) {
+        continue;
+      }
+      const std::int64_t width = screen.width * d / n;
+      const std::int64_t height = screen.height * d / n;
+      if (width * height >= leastArea) {
+        offers.push_back({static_cast<double>(n) / static_cast<double>(d), true});
+      }
+    }
+  }
+  if (offers.empty()) {
+    return {{1, true}};
+  }
+  std::sort(offers.begin(), offers.end(),
+            [](const Scale& a, const Scale& b) { return a.value < b.value; });
+  return offers;
+}
+
 DesktopScale Gnome49Or50(Desktop desktop, const ScreenSize& screen) {
   const bool fractionalOnly = desktop == Desktop::Gnome50;
   const SizeMm size = WholeMillimetres(screen);
@@ -212,30 +239,6 @@ DesktopScale Gnome49Scale(const ScreenSize& screen) {
 
 DesktopScale Gnome50Scale(const ScreenSize& screen) {
   return Gnome49Or50(Desktop::Gnome50, screen);
-}
-
-std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastArea,
-                                 bool wholeScalesOnly) {
-  const std::int64_t largestDenominator = wholeScalesOnly ? 1 : kLargestDenominator;
-  std::vector<Scale> offers;
-  for (std::int64_t d = 1; d <= largestDenominator; ++d) {
-    for (std::int64_t n = d; n <= kLargestScale * d; ++n) {
-      if (std::gcd(n, d) != 1 || !LeavesWholePixels(screen, n, d)) {
-        continue;
-      }
-      const std::int64_t width = screen.width * d / n;
-      const std::int64_t height = screen.height * d / n;
-      if (width * height >= leastArea) {
-        offers.push_back({static_cast<double>(n) / static_cast<double>(d), true});
-      }
-    }
-  }
-  if (offers.empty()) {
-    return {{1, true}};
-  }
-  std::sort(offers.begin(), offers.end(),
-            [](const Scale& a, const Scale& b) { return a.value < b.value; });
-  return offers;
 }
 
 }  // namespace zendaro

@@ -19,10 +19,4 @@ DesktopScale Gnome48Scale(const ScreenSize& screen);
 DesktopScale Gnome49Scale(const ScreenSize& screen);
 DesktopScale Gnome50Scale(const ScreenSize& screen);
 
-// What GNOME 49 and later offer for a resolution: each n/d from 1 to 4 (d up to 4, or 1 alone
-// for whole scales) that leaves whole pixels and at least `leastArea` of them, smallest first;
-// 100 % alone where none does.
-std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastArea,
-                                 bool wholeScalesOnly);
-
 }  // namespace zendaro
