@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "aspect.h"
 #include "desktop_scales.h"
+#include "display_ratio.h"
 #include "figures.h"
 #include "screen_comparison.h"
 #include "screen_pair.h"

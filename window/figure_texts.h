@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "aspect.h"
 #include "compute_record.h"
+#include "display_ratio.h"
 
 namespace zendaro {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "aspect_as_size.h"
 #include "figures.h"
 #include "number_text.h"
+#include "ratio_as_size.h"
 
 namespace zendaro {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "aspect_as_size.h"
 #include "figures.h"
+#include "ratio_as_size.h"
 
 namespace zendaro {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "aspect.h"
+#include "display_ratio.h"
 #include "figure_texts.h"
 
 namespace zendaro {

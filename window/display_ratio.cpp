@@ -1,4 +1,4 @@
-#include "aspect.h"
+#include "display_ratio.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "aspect_as_size.h"
+#include "ratio_as_size.h"
 
 #include <algorithm>
 #include <array>
