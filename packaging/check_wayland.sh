@@ -9,38 +9,13 @@ build=$1 id=$2 compositor=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../tests/support/start_compositor.sh
 source "$here/../tests/support/start_compositor.sh"
-[ -n "${compositor_binaries[$compositor]:-}" ] || { echo "no such compositor: $compositor" >&2; exit 2; }
 work=$(mktemp -d)
 chmod 0755 "$work"
 pids=()
 trap '[ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-mkdir -m 0755 "$work/compositor"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-# A session bus of its own, which the accessibility bus starts from.
-DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=4 \
-  4>"$work/bus.pid")
-export DBUS_SESSION_BUS_ADDRESS
-pids+=("$(cat "$work/bus.pid")")
-
-if ! start_compositor "$compositor" "$work/compositor"; then
-  if [ -n "$compositor_pid" ]; then
-    pids+=("$compositor_pid")
-    tail -20 "$work/compositor/compositor.log"
-  fi
-  # Under CI, which installs them all, a fault; elsewhere a skip that says which and why.
-  if [ "${CI:-}" = true ]; then
-    echo "FAULT: $compositor $compositor_problem"
-    exit 1
-  fi
-  echo "SKIPPED: $compositor $compositor_problem"
-  exit 77
-fi
-pids+=("$compositor_pid")
+start_compositor_session "$compositor" "$work"
 
 # Italian figures, and Qt's accessibility bridge on though no screen reader asked for it.
 env WAYLAND_DISPLAY="$compositor_display" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
@@ -49,7 +24,8 @@ env WAYLAND_DISPLAY="$compositor_display" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=
 pids+=($!)
 
 echo "$compositor:"
-if ! "$here/check_wayland_window.py" "$work/client.log" "$id" "${pids[-1]}"; then
+if ! PYTHONPATH="$here/../tests/support" \
+  "$here/check_wayland_window.py" "$work/client.log" "$id" "${pids[-1]}"; then
   grep -v "^\[" "$work/client.log" | head -20
   tail -20 "$work/compositor/compositor.log"
   exit 1

@@ -11,10 +11,7 @@ import re
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_tree import Atspi, descendants, window_titled
 
 TITLE = "Dimensioni zendaro"
 BUTTON = "Calcola dimensioni zendaro"
@@ -46,25 +43,6 @@ def wait_for(find):
         if found is not None:
             return found
         time.sleep(0.1)
-    return None
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def window():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(i)
-        for j in range(application.get_child_count() if application else 0):
-            frame = application.get_child_at_index(j)
-            if frame is not None and frame.get_name() == TITLE:
-                return frame
     return None
 
 
@@ -114,7 +92,7 @@ def check_log(log, app_id, content_height, pid):
 
 def main():
     log_path, app_id, pid = sys.argv[1:4]
-    frame = wait_for(window)
+    frame = wait_for(lambda: window_titled(TITLE))
     content_height = None
     if check(frame is not None, f'no window "{TITLE}" on the accessibility bus'):
         print(f"window: {frame.get_name()}")

@@ -10,26 +10,10 @@
 #include "desktop_texts.h"
 #include "gnome_scales.h"
 #include "plasma_scales.h"
+#include "scale_expectations.h"
 
 namespace zendaro {
 namespace {
-
-constexpr double kScaleTolerance = 5e-7;
-
-struct Expected {
-  double scale;
-  Workspace workspace;
-};
-
-void ExpectChoice(const ScaleChoice& actual, const Expected& expected, const char* desktop) {
-  EXPECT_NEAR(actual.scale.value, expected.scale, kScaleTolerance) << desktop;
-  EXPECT_EQ(actual.workspace.width, expected.workspace.width) << desktop;
-  EXPECT_EQ(actual.workspace.height, expected.workspace.height) << desktop;
-}
-
-const DesktopScale& Of(const std::array<DesktopScale, kDesktopCount>& scales, Desktop desktop) {
-  return scales[static_cast<std::size_t>(desktop)];
-}
 
 struct NewerCase {
   const char* screen;

@@ -6,6 +6,8 @@
 # Where Xorg cannot start here (the package missing, or no right to run it) that is a skip, status
 # 77, except under CI, which has both.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/x_client_session.sh
+source "$(dirname "$0")/x_client_session.sh"
 screens=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   screens+=("$1")
@@ -76,11 +78,4 @@ done
 # The sizes reach what RandR tells clients from its cache ("current" resources) once the server has
 # probed its outputs again, which a full query does, as the probe at a real server's start.
 xrandr >/dev/null
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-if command -v dbus-run-session >/dev/null; then
-  dbus-run-session -- "$@"
-else
-  "$@"
-fi
+run_x_client "$work" "$@"

@@ -4,6 +4,8 @@
 #   tests/support/on_xvfb.sh [Xvfb option ...] -- command [argument ...]
 # The Xvfb options default to one 1920x1080 screen; DISPLAY is set for the command.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/x_client_session.sh
+source "$(dirname "$0")/x_client_session.sh"
 xvfb_options=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   xvfb_options+=("$1")
@@ -24,11 +26,4 @@ if ! read -r -t 10 number <&3; then
   exit 1
 fi
 export DISPLAY=:$number
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-if command -v dbus-run-session >/dev/null; then
-  dbus-run-session -- "$@"
-else
-  "$@"
-fi
+run_x_client "$work" "$@"

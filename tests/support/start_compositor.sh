@@ -73,3 +73,35 @@ start_compositor() {
   compositor_problem="did not start"
   return 1
 }
+
+# A private session for a test on compositor NAME: XDG_RUNTIME_DIR under the caller's empty folder
+# WORK, a session bus of its own (which mutter, KWin and the accessibility bus start from) and the
+# compositor, their pids added to the caller's array `pids`. Where the compositor is not installed
+# or does not start, ends the caller: under CI, which installs them all, a fault; elsewhere a skip
+# (status 77) that says which and why.
+#   start_compositor_session weston|mutter|kwin|sway WORK [two]
+start_compositor_session() {
+  local name=$1 work=$2 outputs=${3:-one}
+  [ -n "${compositor_binaries[$name]:-}" ] || { echo "no such compositor: $name" >&2; exit 2; }
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  mkdir -m 0755 "$work/compositor"
+  unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+  DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=4 \
+    4>"$work/bus.pid")
+  export DBUS_SESSION_BUS_ADDRESS
+  pids+=("$(cat "$work/bus.pid")")
+  if ! start_compositor "$name" "$work/compositor" "$outputs"; then
+    if [ -n "$compositor_pid" ]; then
+      pids+=("$compositor_pid")
+      tail -20 "$work/compositor/compositor.log"
+    fi
+    if [ "${CI:-}" = true ]; then
+      echo "FAULT: $name $compositor_problem"
+      exit 1
+    fi
+    echo "SKIPPED: $name $compositor_problem"
+    exit 77
+  fi
+  pids+=("$compositor_pid")
+}
