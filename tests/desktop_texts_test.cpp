@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop_texts.h"
+#include "record_of_compute.h"
+
+namespace zendaro {
+namespace {
+
+// The row of the desktops' table whose first column reads `desktop`.
+DesktopRow RowNamed(const std::vector<DesktopRow>& rows, std::u16string_view desktop) {
+  for (const DesktopRow& row : rows) {
+    if (row.desktop == desktop) {
+      return row;
+    }
+  }
+  ADD_FAILURE() << "no row " << testing::PrintToString(std::u16string(desktop));
+  return {};
+}
+
+// Why each desktop picks its scale, with this screen's figures, and what its settings offer: a
+// row for each of their rules and for each way the reason or the choices are worded.
+TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
+  const struct {
+    Entries entries;
+    std::u16string separator;
+    std::u16string desktop;
+    std::u16string why;
+    std::u16string choices;
+  } cases[] = {
+      {{u"27", u"2560", u"1440"},
+       u",",
+       u"GNOME 43",
+       u"108,7 e 108,9 PPI: il 200 % vuole oltre 192 in larghezza e in altezza",
+       u"100, 200 %; con frazioni di pixel: 300 %"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"sway",
+       u"242,2 e 243,2 PPI: oltre 192 in larghezza e in altezza",
+       u"qualsiasi, con «output … scale»"},
+      {{u"24", u"1920", u"1080"},
+       u",",
+       u"GNOME 43",
+       u"meno di 1200 pixel in altezza",
+       u"100, 200 % (nitide)"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"GNOME 48",
+       u"174,76 % (la densità più vicina a 135 PPI) più 0,45, troncato",
+       u"100, 200, 300 % (nitide)"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"GNOME 48\nfrazionaria",
+       u"242,5 PPI; a 174,76 % 138,8 PPI, la densità più vicina a 135",
+       u"100, 125, 150, 174,76, 200, 225, 250, 274,81, 300, 324,32, 349,51 % (nitide)"},
+      {{u"5", u"640", u"480"},
+       u",",
+       u"GNOME 48",
+       u"nessuna scala oltre il 100 % lascia 800×480 pixel",
+       u"100 % (nitide)"},
+      {{u"27", u"2560", u"1440"},
+       u",",
+       u"GNOME 49",
+       u"108,8 PPI ÷ 110 = 0,99; meno 0,125, alla scala intera offerta più vicina",
+       u"100, 200 % (nitide)"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"GNOME 50",
+       u"242,5 PPI ÷ 135 = 1,80, alla scala offerta più vicina",
+       u"100, 125, 133, 150, 166, 200, 225, 250, 266, 300, 333, 375 % (nitide)"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"Plasma 5.27",
+       u"240,6 PPI in altezza ÷ 125 (portatile) = 1,93, a quarti",
+       u"dal 100 al 300 % a passi del 5 %; nitide: 100, 120, 125, 150, 160, 180, 200, 225, 240, "
+       u"250, 300 %"},
+      {{u"27", u"2560", u"1440"},
+       u",",
+       u"Plasma 6.3",
+       u"108,7 PPI in larghezza ÷ 96 = 1,13, a passi del 5 %",
+       u"dal 100 al 300 % a passi del 5 %; nitide: 100, 125, 160, 200, 250 %; la predefinita "
+       u"lascia frazioni di pixel, la nitida più vicina è 125 %"},
+      {{u"5", u"1280", u"720"},
+       u",",
+       u"Plasma 6.3",
+       u"295,0 PPI in altezza ÷ 125 (portatile) = 2,36, al più 1,00 per 720 pixel, a passi del 5 %",
+       u"dal 100 al 300 % a passi del 5 %; nitide: 100, 125, 160, 200, 250 %"},
+      {{u"27", u"2560", u"1440"},
+       u",",
+       u"Plasma 6.7",
+       u"108,7 PPI in larghezza ÷ 96 = 1,13, a passi del 5 %; 115 % è sotto il 120 %",
+       u"dal 100 al 300 % a passi del 5 %; nitide: 100, 125, 160, 200, 250 %"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"Plasma 6.7",
+       u"242,2 PPI in larghezza ÷ 125 (portatile) = 1,94, a passi del 5 %; 195 % è vicino a 200 %",
+       u"dal 100 al 300 % a passi del 5 %; nitide: 100, 120, 125, 150, 160, 180, 200, 225, 240, "
+       u"250, 300 %"},
+      {{u"43", u"3840", u"2160"},
+       u",",
+       u"Plasma 6.7",
+       u"102,5 PPI in altezza ÷ 30,5 (televisore) = 3,36, al più 2,70 per 2160 pixel, a passi "
+       u"del 5 %",
+       u"dal 100 al 300 % a passi del 5 %; nitide: 100, 120, 125, 150, 160, 200, 240, 250, 300 %; "
+       u"la predefinita lascia frazioni di pixel, la nitida più vicina è 250 %"},
+      {{u"0.01", u"2560", u"1440"},
+       u",",
+       u"GNOME 48",
+       u"lo schermo non dichiara una dimensione credibile",
+       u"100, 200 %; con frazioni di pixel: 300 %"},
+      // Every figure in the regional separator.
+      {{u"13.3", u"2560", u"1600"},
+       u".",
+       u"GNOME 48\nfrazionaria",
+       u"227.3 PPI; a 174.86 % 130.0 PPI, la densità più vicina a 135",
+       u"100, 125, 150.23, 174.86, 200, 225.35, 250, 275.86, 299.07, 326.53 % (nitide)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entries.Text() + " " + testing::PrintToString(c.desktop));
+    const DesktopRow row =
+        RowNamed(DesktopRows(RecordOfCompute(c.entries), DesktopInUse{}, c.separator), c.desktop);
+    EXPECT_EQ(row.why, c.why);
+    EXPECT_EQ(row.choices, c.choices);
+  }
+}
+
+}  // namespace
+}  // namespace zendaro
