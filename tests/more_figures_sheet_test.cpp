@@ -164,7 +164,10 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
                        u"GNOME 49\nfrazionaria\n(in uso)", u"GNOME 50", u"Plasma 5.27",
                        u"Plasma 6.3", u"Plasma 6.7", u"sway"}));
   EXPECT_EQ(desktops.lead, u"Desktop in uso: GNOME 49.1.");
-  EXPECT_EQ(desktops.remark, kDesktopScalesCaveat);
+  EXPECT_EQ(desktops.remark,
+            u"La scelta reale può cambiare se lo schermo dichiara una dimensione arrotondata o "
+            u"nessuna, se una scala è già stata scelta o se, con X11, una sola scala vale per "
+            u"tutti gli schermi.");
   for (const SheetSection& other : {sheet.sections[0], sheet.sections[1]}) {
     EXPECT_EQ(other.remark, u"");
     EXPECT_TRUE(other.desktops.empty());

@@ -116,8 +116,7 @@ void Form1::Command1_Click() {
 // window and the results exactly as they were.
 void Form1::ComputeWidescreen() {
   const double inches = LeadingNumber(model_.Text(Control::Text1));
-  const double ratio = static_cast<double>(kWidescreenWidth) / kWidescreenHeight;
-  const std::optional<Sides> sides = SidesOf(inches, ratio);
+  const std::optional<Sides> sides = SidesOf(inches, kWidescreenRatio);
   if (!sides) {
     Refuse(Control::Text1, kOutOfRange);
     return;
@@ -126,7 +125,7 @@ void Form1::ComputeWidescreen() {
   for (Control control : kWidescreenHides) {
     model_.SetVisible(control, false);
   }
-  Present({inches, sides->diagonalCm, ratio, sides->sideA, sides->sideB, std::nullopt});
+  Present({inches, sides->diagonalCm, kWidescreenRatio, sides->sideA, sides->sideB, std::nullopt});
 }
 
 void Form1::ComputeFromPixels() {

@@ -33,6 +33,22 @@ std::u16string_view DesktopName(Desktop desktop) {
   return u"";
 }
 
+namespace {
+
+void SetNearestSharp(ScaleChoice& choice, const std::vector<Scale>& offers) {
+  if (choice.scale.whole) {
+    return;
+  }
+  const double chosen = choice.scale.value;
+  for (const Scale& offer : offers) {
+    if (offer.whole && std::fabs(offer.value - chosen) < std::fabs(choice.nearestSharp - chosen)) {
+      choice.nearestSharp = offer.value;
+    }
+  }
+}
+
+}  // namespace
+
 ScaleChoice ChoiceAt(const ScreenSize& screen, Scale scale) {
   return {scale,
           {static_cast<int>(std::lround(screen.width / scale.value)),
@@ -40,12 +56,19 @@ ScaleChoice ChoiceAt(const ScreenSize& screen, Scale scale) {
 }
 
 std::array<DesktopScale, kDesktopCount> DesktopScales(const ScreenSize& screen) {
-  return {
+  std::array<DesktopScale, kDesktopCount> scales = {
       Gnome43Scale(screen),   Gnome48Scale(screen),
       Gnome49Scale(screen),   Gnome50Scale(screen),
       Plasma527Scale(screen), Plasma63Scale(screen),
       Plasma67Scale(screen),  TwiceDenseScale(Desktop::Sway, screen),
   };
+  for (DesktopScale& scale : scales) {
+    SetNearestSharp(scale.choice, scale.offered);
+    if (scale.fractional) {
+      SetNearestSharp(*scale.fractional, scale.offeredFractional);
+    }
+  }
+  return scales;
 }
 
 std::optional<std::array<DesktopScale, kDesktopCount>> DesktopScales(double diagonalInches,

@@ -10,11 +10,6 @@
 
 namespace zendaro {
 
-// What can make a desktop's real choice differ from the one worked out here.
-inline constexpr std::u16string_view kDesktopScalesCaveat =
-    u"La scelta reale può cambiare se lo schermo dichiara una dimensione arrotondata o nessuna, "
-    u"se una scala è già stata scelta o se, con X11, una sola scala vale per tutti gli schermi.";
-
 // The desktops whose rules are known, in the order they are told.
 enum class Desktop { Gnome43, Gnome48, Gnome49, Gnome50, Plasma527, Plasma63, Plasma67, Sway };
 inline constexpr std::array kDesktops = {
@@ -41,6 +36,9 @@ struct Workspace {
 struct ScaleChoice {
   Scale scale;
   Workspace workspace;
+  // Where the scale leaves parts of pixels, the sharp one offered nearest it; 100 % leaves whole
+  // pixels on any screen.
+  double nearestSharp = 1;
 };
 
 // Which of its rules made a desktop's choice.
@@ -70,6 +68,7 @@ struct Reason {
   int sidePixels = 0;
   Panel panel = Panel::External;  // Plasma
   double stepped = 0;             // Plasma: the ratio rounded to its steps
+  double logicalDensity = 0;      // NearestDensity: at the scale nearest the target
 };
 
 struct DesktopScale {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures.h"
 #include "number_text.h"
 
 namespace zendaro {
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kPercentDecimals = 2;
 constexpr int kDensityDecimals = 1;
 constexpr int kRatioDecimals = 2;
@@ -45,10 +45,6 @@ std::u16string ChoiceText(Desktop desktop, const ScaleChoice& choice,
                           std::u16string_view separator) {
   return ScaleText(desktop, choice.scale.value, separator) + u", " +
          WorkspaceText(choice.workspace);
-}
-
-std::u16string Number(double value, int decimals, std::u16string_view separator) {
-  return FormatReadable(value, decimals, separator);
 }
 
 // "100, 125, 150 %"; 100 % where a desktop offers nothing, which it then takes.
@@ -91,21 +87,21 @@ std::u16string PlasmaTargetText(const Reason& reason, std::u16string_view separa
 
 std::u16string RatioWhy(const DesktopScale& scale, bool fractional, std::u16string_view separator) {
   const Reason& reason = scale.reason;
-  std::u16string text = Number(reason.density, kDensityDecimals, separator) + u" PPI";
+  std::u16string text = FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI";
   if (IsPlasma(scale.desktop)) {
     text += reason.across ? u" in larghezza" : u" in altezza";
   }
   text += u" ÷ " +
           (IsPlasma(scale.desktop) ? PlasmaTargetText(reason, separator)
                                    : TargetText(reason, separator)) +
-          u" = " + Number(reason.ratio, kRatioDecimals, separator);
+          u" = " + FormatReadable(reason.ratio, kRatioDecimals, separator);
   if (!IsPlasma(scale.desktop)) {
     return text + (fractional || scale.desktop == Desktop::Gnome50
                        ? u", alla scala offerta più vicina"
                        : u"; meno 0,125, alla scala intera offerta più vicina");
   }
   if (reason.largest) {
-    text += u", al più " + Number(*reason.largest, kRatioDecimals, separator) + u" per " +
+    text += u", al più " + FormatReadable(*reason.largest, kRatioDecimals, separator) + u" per " +
             WholeNumber(reason.sidePixels) + u" pixel";
   }
   text += scale.desktop == Desktop::Plasma527 ? u", a quarti" : u", a passi del 5 %";
@@ -130,8 +126,8 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
       return u"nessuna scala oltre il 100 % lascia 800×480 pixel";
     case Rule::BothPast: {
       const bool past = scale.choice.scale.value > 1;
-      return Number(reason.density, kDensityDecimals, separator) + u" e " +
-             Number(reason.densityDown, kDensityDecimals, separator) + u" PPI: " +
+      return FormatReadable(reason.density, kDensityDecimals, separator) + u" e " +
+             FormatReadable(reason.densityDown, kDensityDecimals, separator) + u" PPI: " +
              (past ? u"oltre " : u"il 200 % vuole oltre ") + TargetText(reason, separator) +
              u" in larghezza e in altezza";
     }
@@ -142,25 +138,14 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
         return bestText + u" (la densità più vicina a " + TargetText(reason, separator) +
                u" PPI) più 0,45, troncato";
       }
-      return Number(reason.density, kDensityDecimals, separator) + u" PPI; a " + bestText + u" " +
-             Number(reason.density / best, kDensityDecimals, separator) +
+      return FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI; a " + bestText +
+             u" " + FormatReadable(reason.logicalDensity, kDensityDecimals, separator) +
              u" PPI, la densità più vicina a " + TargetText(reason, separator);
     }
     case Rule::Ratio:
       return RatioWhy(scale, fractional, separator);
   }
   return u"";
-}
-
-// The sharp offer nearest the chosen scale; 100 % leaves whole pixels on any screen.
-double NearestSharp(const std::vector<Scale>& offers, double chosen) {
-  double nearest = 1;
-  for (const Scale& offer : offers) {
-    if (offer.whole && std::fabs(offer.value - chosen) < std::fabs(nearest - chosen)) {
-      nearest = offer.value;
-    }
-  }
-  return nearest;
 }
 
 std::u16string Choices(const DesktopScale& scale, const ScaleChoice& choice,
@@ -181,7 +166,7 @@ std::u16string Choices(const DesktopScale& scale, const ScaleChoice& choice,
   }
   if (!choice.scale.whole) {
     text += u"; la predefinita lascia frazioni di pixel, la nitida più vicina è " +
-            ScaleText(desktop, NearestSharp(offers, choice.scale.value), separator);
+            ScaleText(desktop, choice.nearestSharp, separator);
   }
   return text;
 }
@@ -211,7 +196,7 @@ std::u16string WholePercent(double share, std::u16string_view separator) {
 
 // Within half a percent is the same size, as far as anyone can see.
 bool ShowsNoPercent(double share) {
-  return FormatFixed(std::fabs(share) * kPercent, 0, u"") == u"0";
+  return ShowsAsZero(FormatFixed(share * kPercent, 0, u""));
 }
 
 std::u16string SameSizeText(const SameSize& same, Desktop desktop, std::u16string_view nowLabel,

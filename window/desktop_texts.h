@@ -10,6 +10,11 @@
 
 namespace zendaro {
 
+// What can make a desktop's real choice differ from the one worked out here.
+inline constexpr std::u16string_view kDesktopScalesCaveat =
+    u"La scelta reale può cambiare se lo schermo dichiara una dimensione arrotondata o nessuna, "
+    u"se una scala è già stata scelta o se, con X11, una sola scala vale per tutti gli schermi.";
+
 // Everything told about the desktops' scales, from a compute's record, with `separator` as
 // decimal separator.
 

@@ -76,7 +76,7 @@ std::optional<Aspect> AspectOfResolution(double countH, double countV) {
 
 Aspect WidescreenAspect() {
   const AspectTerms terms{kWidescreenWidth, kWidescreenHeight};
-  return {static_cast<double>(kWidescreenWidth) / kWidescreenHeight, terms, terms};
+  return {kWidescreenRatio, terms, terms};
 }
 
 bool IsNamedExactly(const Aspect& aspect) {

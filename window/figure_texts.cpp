@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "number_text.h"
 
@@ -116,9 +117,7 @@ std::u16string WithUnit(std::u16string number, std::u16string_view unit) {
 // A "+" before a figure that is more than zero as shown; FormatReadable gives the "-", and the
 // "<" or ">" of one too small to show, which tells its side of 0.
 std::u16string Signed(std::u16string text) {
-  const bool shownAsZero =
-      std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
-  if (shownAsZero || text.front() < u'0' || text.front() > u'9') {
+  if (ShowsAsZero(text) || text.front() < u'0' || text.front() > u'9') {
     return text;
   }
   return u"+" + text;
@@ -156,6 +155,15 @@ std::optional<std::u16string> FigureNumber(Figure figure, const ComputeRecord& r
     return std::nullopt;
   }
   return FormatFixed(*amount, RowOf(figure).decimals, separator);
+}
+
+std::optional<std::u16string> FigureNumberWithUnit(Figure figure, const ComputeRecord& record,
+                                                   std::u16string_view separator) {
+  std::optional<std::u16string> number = FigureNumber(figure, record, separator);
+  if (!number) {
+    return std::nullopt;
+  }
+  return WithUnit(std::move(*number), RowOf(figure).unit);
 }
 
 std::optional<std::u16string> FigureValue(Figure figure, const ComputeRecord& record,

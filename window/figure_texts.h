@@ -51,6 +51,10 @@ std::u16string_view FigureUnit(Figure figure);
 std::optional<std::u16string> FigureNumber(Figure figure, const ComputeRecord& record,
                                            std::u16string_view separator);
 
+// That number with its unit ("34,54 cm", "1,77865").
+std::optional<std::u16string> FigureNumberWithUnit(Figure figure, const ComputeRecord& record,
+                                                   std::u16string_view separator);
+
 // The figure with its unit, as FormatReadable writes a number ("34,54 cm", "< 0,1 PPI",
 // "≈ 16:9"); a difference signed, with its percentage of the figure before where there is one
 // ("+6,64 cm (+12,5 %)").

@@ -8,9 +8,12 @@ namespace zendaro {
 inline constexpr double kCentimetresPerInch = 2.54;
 inline constexpr double kMillimetresPerCentimetre = 10;
 inline constexpr double kMillimetresPerInch = kCentimetresPerInch * kMillimetresPerCentimetre;
+inline constexpr double kPercent = 100;
 // The fixed aspect of the second mode, width to height.
 inline constexpr int kWidescreenWidth = 16;
 inline constexpr int kWidescreenHeight = 9;
+inline constexpr double kWidescreenRatio =
+    static_cast<double>(kWidescreenWidth) / kWidescreenHeight;
 
 // What a length, a count or a density must be to mean anything: the entries let through
 // negative numbers, and far ends overflow.

@@ -25,12 +25,12 @@ constexpr double kTolerance = 0.125;
 constexpr double kEndTolerance = 0.25;  // at either end of the range of scales
 constexpr double kWholeRoundingUp = 0.25 + 0.2;
 
-// GNOME 49 and later: scales n/d up to 4, d up to 4; the whole choice is taken an eighth lower.
-constexpr std::int64_t kLargestDenominator = 4;
+// Whole scales, and GNOME 49's fractions, end at 400 % (GNOME 48's quarters go on to 475 %).
 constexpr std::int64_t kLargestScale = 4;
-constexpr double kWholeChoiceLowering = 0.125;
 
-constexpr std::int64_t kLargestWholeScale = 4;
+// GNOME 49 and later: scales n/d, d up to 4; the whole choice is taken an eighth lower.
+constexpr std::int64_t kLargestDenominator = 4;
+constexpr double kWholeChoiceLowering = 0.125;
 
 // The diagonal's density from the size in whole millimetres, and the density aimed at.
 struct Aim {
@@ -54,7 +54,7 @@ bool LeavesAtLeast(const ScreenSize& screen, double scale, std::int64_t area) {
 // fractional scaling off.
 std::vector<Scale> WholeOffers(const ScreenSize& screen) {
   std::vector<Scale> offers;
-  for (std::int64_t scale = 1; scale <= kLargestWholeScale; ++scale) {
+  for (std::int64_t scale = 1; scale <= kLargestScale; ++scale) {
     if (LeavesAtLeast(screen, static_cast<double>(scale), kLeastArea)) {
       offers.push_back({static_cast<double>(scale), LeavesWholePixels(screen, scale, 1)});
     }
@@ -225,6 +225,7 @@ DesktopScale Gnome48Scale(const ScreenSize& screen) {
   Reason reason{Rule::NearestDensity};
   reason.density = aim.density;
   reason.target = aim.target;
+  reason.logicalDensity = aim.density / best.value;
   return {Desktop::Gnome48,
           ChoiceAt(screen, {whole, LeavesWholePixels(screen, static_cast<std::int64_t>(whole), 1)}),
           ChoiceAt(screen, best),

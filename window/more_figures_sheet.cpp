@@ -77,26 +77,31 @@ std::u16string LabelOf(const ComputeRecord& record, std::u16string_view separato
   return label;
 }
 
-ScreenOutline OutlineOf(const ComputeRecord& record, const std::u16string& caption,
-                        std::u16string_view separator) {
-  const std::u16string label = LabelOf(record, separator);
-  return {record.figures.sideB, record.figures.sideA, label, caption + label};
+// One of the two screens compared, with its label.
+struct Labelled {
+  const ComputeRecord& record;
+  std::u16string label;
+};
+
+ScreenOutline OutlineOf(const Labelled& screen, const std::u16string& caption) {
+  return {screen.record.figures.sideB, screen.record.figures.sideA, screen.label,
+          caption + screen.label};
 }
 
 // "27\" 2560×1440, 59,77 × 33,62 cm"
-std::u16string ScreenTold(const ComputeRecord& record, std::u16string_view separator) {
-  return LabelOf(record, separator) + u", " +
-         FigureValue(Figure::SideB, record, separator).value_or(u"") + u" × " +
-         FigureValue(Figure::SideA, record, separator).value_or(u"");
+std::u16string ScreenTold(const Labelled& screen, std::u16string_view separator) {
+  return screen.label + u", " + FigureValue(Figure::SideB, screen.record, separator).value_or(u"") +
+         u" × " + FigureValue(Figure::SideA, screen.record, separator).value_or(u"");
 }
 
-std::u16string DrawingTold(const ComputeRecord& now, const ComputeRecord& before,
+std::u16string DrawingTold(const Labelled& now, const Labelled& before,
                            std::u16string_view separator) {
   std::u16string text = kNowCaption + ScreenTold(now, separator) + u", " + kNowLine + u"; " +
                         kBeforeCaption + ScreenTold(before, separator) + u", " + kBeforeLine;
-  const std::optional<std::u16string> area = FigureValue(Figure::AreaDifference, now, separator);
-  if (area && now.comparison && now.comparison->area) {
-    const double amount = now.comparison->area->amount;
+  const std::optional<std::u16string> area =
+      FigureValue(Figure::AreaDifference, now.record, separator);
+  if (area) {
+    const double amount = now.record.comparison->area->amount;
     text += amount == 0
                 ? u"; della stessa area"
                 : std::u16string(amount > 0 ? u"; ora è più grande" : u"; ora è più piccolo") +
@@ -166,18 +171,18 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
   desktops.desktops = DesktopRows(*now, inUse, separator);
   Add(sheet, std::move(desktops));
   if (const ComputeRecord* before = results.Earlier()) {
+    const Labelled nowScreen{*now, LabelOf(*now, separator)};
+    const Labelled beforeScreen{*before, LabelOf(*before, separator)};
     SheetSection comparison = LinesOf(kComparisonTitle, kDifferences, *now, separator);
     comparison.drawsScreens = Drawable(now->figures) && Drawable(before->figures);
     if (comparison.drawsScreens) {
-      sheet.screens = MoreFiguresSheet::Screens{OutlineOf(*now, kNowCaption, separator),
-                                                OutlineOf(*before, kBeforeCaption, separator),
-                                                DrawingTold(*now, *before, separator)};
+      sheet.screens = MoreFiguresSheet::Screens{OutlineOf(nowScreen, kNowCaption),
+                                                OutlineOf(beforeScreen, kBeforeCaption),
+                                                DrawingTold(nowScreen, beforeScreen, separator)};
     }
     Add(sheet, std::move(comparison));
-    Add(sheet,
-        {kSameSizeTitle,
-         SameSizeLines(*now, LabelOf(*now, separator), LabelOf(*before, separator), separator),
-         kOneScaleOnX11});
+    Add(sheet, {kSameSizeTitle, SameSizeLines(*now, nowScreen.label, beforeScreen.label, separator),
+                kOneScaleOnX11});
   }
   return sheet;
 }

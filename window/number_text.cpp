@@ -208,9 +208,7 @@ ReadableText Readable(double value, int decimals, std::u16string_view separator)
     return {Scientific(value, separator), false};
   }
   std::u16string text = FormatFixed(value, decimals, separator);
-  const bool shownAsZero =
-      std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
-  if (!shownAsZero || value == 0) {
+  if (!ShowsAsZero(text) || value == 0) {
     return {text, true};
   }
   // The least it shows: a 1 in the last decimal.
@@ -273,6 +271,10 @@ std::u16string FormatTrimmed(double value, int decimals, std::u16string_view sep
   }
   text.resize(end);
   return text;
+}
+
+bool ShowsAsZero(std::u16string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
 }
 
 std::u16string WholeNumber(std::int64_t value) {

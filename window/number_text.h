@@ -29,6 +29,9 @@ std::u16string FormatReadable(double value, int decimals, std::u16string_view se
 // are).
 std::u16string FormatTrimmed(double value, int decimals, std::u16string_view separator);
 
+// Whether a fixed text shows nothing but zeros ("0,00", "-0"), whatever the value behind it.
+bool ShowsAsZero(std::u16string_view text);
+
 // The decimal digits of a whole number, with a leading "-" when it is negative.
 std::u16string WholeNumber(std::int64_t value);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures.h"
+
 namespace zendaro {
 
 namespace {
@@ -19,7 +21,6 @@ constexpr double kSmallestMm = 3;
 // Plasma 6.7, in percent: what is kept, and how near a whole number it is taken for one.
 constexpr double kLeastKeptPercent = 120;
 constexpr double kSnapPercent = 6;
-constexpr double kPercent = 100;
 
 double TargetOf(Panel panel) {
   switch (panel) {

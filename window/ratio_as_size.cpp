@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "screen_size.h"
+
 namespace zendaro {
 
 namespace {
-
-struct SizeMm {
-  double width;
-  double height;
-};
 
 constexpr std::array kAspectsAsSizes = {
     SizeMm{1600, 900}, SizeMm{1600, 1000}, SizeMm{160, 90},

@@ -97,11 +97,9 @@ std::u16string AllResultsText(const ResultsOnScreen& results) {
   std::u16string text;
   // Each result as its box shows it.
   for (const ResultBox& result : kResults) {
-    if (const std::optional<std::u16string> number =
-            FigureNumber(result.figure, *record, separator)) {
-      const std::u16string_view unit = FigureUnit(result.figure);
-      text += Line({std::u16string(FigureName(result.figure)),
-                    unit.empty() ? *number : *number + u" " + std::u16string(unit)});
+    if (std::optional<std::u16string> value =
+            FigureNumberWithUnit(result.figure, *record, separator)) {
+      text += Line({std::u16string(FigureName(result.figure)), std::move(*value)});
     }
   }
   text += u"\n";

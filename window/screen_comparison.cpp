@@ -8,8 +8,6 @@ namespace zendaro {
 
 namespace {
 
-constexpr double kPercent = 100;
-
 std::optional<double> Percentage(double amount, double before) {
   const double percent = kPercent * amount / before;
   if (!std::isfinite(percent)) {

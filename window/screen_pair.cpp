@@ -11,19 +11,14 @@ namespace {
 // this much over.
 constexpr double kCloseEnough = 0.03;
 
-bool ByFractional(Desktop desktop) {
-  return desktop == Desktop::Gnome48 || desktop == Desktop::Gnome49;
-}
-
-// The scale a screen has in the pair: by default, or with fractional scaling where matching
-// needs it.
+// The scale a screen has in the pair: with fractional scaling where its desktop has the choice
+// (GNOME 48 and 49), else by default.
 double ScaleOf(const DesktopScale& scale) {
-  return ByFractional(scale.desktop) && scale.fractional ? scale.fractional->scale.value
-                                                         : scale.choice.scale.value;
+  return scale.fractional ? scale.fractional->scale.value : scale.choice.scale.value;
 }
 
 const std::vector<Scale>& OffersOf(const DesktopScale& scale) {
-  return ByFractional(scale.desktop) ? scale.offeredFractional : scale.offered;
+  return scale.fractional ? scale.offeredFractional : scale.offered;
 }
 
 // What remains between a window's size on both screens with `suggested` for the one of density
