@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "figures.h"
+#include "gnome_scales.h"
+#include "hidpi_threshold.h"
 #include "number_text.h"
+#include "plasma_scales.h"
 
 namespace zendaro {
 
@@ -13,6 +16,7 @@ namespace {
 constexpr int kPercentDecimals = 2;
 constexpr int kDensityDecimals = 1;
 constexpr int kRatioDecimals = 2;
+constexpr int kConstantDecimals = 3;
 
 const std::u16string kFractional = u"frazionaria";
 const std::u16string kInUse = u"(in uso)";
@@ -70,6 +74,15 @@ std::vector<double> Values(const std::vector<Scale>& scales, bool whole) {
   return values;
 }
 
+// A figure of a desktop's rule, as few decimals as it has ("0,45", "0,125").
+std::u16string Constant(double value, std::u16string_view separator) {
+  return FormatTrimmed(value, kConstantDecimals, separator);
+}
+
+std::u16string PlasmaStep(std::u16string_view separator) {
+  return ScaleText(Desktop::Plasma63, 1.0 / kPlasmaStepsPerScale, separator);
+}
+
 std::u16string TargetText(const Reason& reason, std::u16string_view separator) {
   return FormatTrimmed(reason.target, kDensityDecimals, separator);
 }
@@ -98,17 +111,20 @@ std::u16string RatioWhy(const DesktopScale& scale, bool fractional, std::u16stri
   if (!IsPlasma(scale.desktop)) {
     return text + (fractional || scale.desktop == Desktop::Gnome50
                        ? u", alla scala offerta più vicina"
-                       : u"; meno 0,125, alla scala intera offerta più vicina");
+                       : u"; meno " + Constant(kGnome49WholeChoiceLowering, separator) +
+                             u", alla scala intera offerta più vicina");
   }
   if (reason.largest) {
     text += u", al più " + FormatReadable(*reason.largest, kRatioDecimals, separator) + u" per " +
             WholeNumber(reason.sidePixels) + u" pixel";
   }
-  text += scale.desktop == Desktop::Plasma527 ? u", a quarti" : u", a passi del 5 %";
+  text += scale.desktop == Desktop::Plasma527 ? u", a quarti"
+                                              : u", a passi del " + PlasmaStep(separator);
   if (scale.desktop == Desktop::Plasma67 && scale.choice.scale.value != reason.stepped) {
     const std::u16string stepped = ScaleText(scale.desktop, reason.stepped, separator);
     text += scale.choice.scale.value == 1
-                ? u"; " + stepped + u" è sotto il 120 %"
+                ? u"; " + stepped + u" è sotto il " +
+                      ScaleText(scale.desktop, kPlasma67LeastKeptPercent / kPercent, separator)
                 : u"; " + stepped + u" è vicino a " +
                       ScaleText(scale.desktop, scale.choice.scale.value, separator);
   }
@@ -121,9 +137,10 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
     case Rule::NoSize:
       return u"lo schermo non dichiara una dimensione credibile";
     case Rule::FewRows:
-      return u"meno di 1200 pixel in altezza";
+      return u"meno di " + WholeNumber(kTwiceDenseLeastHeight) + u" pixel in altezza";
     case Rule::NothingOffered:
-      return u"nessuna scala oltre il 100 % lascia 800×480 pixel";
+      return u"nessuna scala oltre il 100 % lascia " +
+             WorkspaceText({kGnomeLeastWidth, kGnomeLeastHeight}) + u" pixel";
     case Rule::BothPast: {
       const bool past = scale.choice.scale.value > 1;
       return FormatReadable(reason.density, kDensityDecimals, separator) + u" e " +
@@ -136,7 +153,7 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
       const std::u16string bestText = ScaleText(scale.desktop, best, separator);
       if (!fractional) {
         return bestText + u" (la densità più vicina a " + TargetText(reason, separator) +
-               u" PPI) più 0,45, troncato";
+               u" PPI) più " + Constant(kGnome48WholeRoundingUp, separator) + u", troncato";
       }
       return FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI; a " + bestText +
              u" " + FormatReadable(reason.logicalDensity, kDensityDecimals, separator) +
@@ -155,7 +172,9 @@ std::u16string Choices(const DesktopScale& scale, const ScaleChoice& choice,
   if (desktop == Desktop::Sway) {
     text = u"qualsiasi, con «output … scale»";
   } else if (IsPlasma(desktop)) {
-    text = u"dal 100 al 300 % a passi del 5 %; nitide: " +
+    text = u"dal " + PercentNumber(desktop, 1, separator) + u" al " +
+           ScaleText(desktop, kPlasmaLargestScale, separator) + u" a passi del " +
+           PlasmaStep(separator) + u"; nitide: " +
            PercentList(desktop, Values(offers, true), separator);
   } else {
     const std::vector<double> blurred = Values(offers, false);

@@ -14,7 +14,7 @@ namespace {
 constexpr double kSmallDiagonal = 20;  // inches, from the size in whole millimetres
 constexpr double kSmallTargetDpi = 135;
 constexpr double kLargeTargetDpi = 110;
-constexpr std::int64_t kLeastArea = 800 * 480;
+constexpr std::int64_t kLeastArea = std::int64_t{kGnomeLeastWidth} * kGnomeLeastHeight;
 constexpr std::int64_t kGnome50LeastArea = 600 * 600;
 
 // GNOME 48's scales come in quarters from 1 to 4.75, each moved to leave whole pixels.
@@ -23,14 +23,12 @@ constexpr std::int64_t kQuartersFrom = 4;
 constexpr std::int64_t kQuartersTo = 19;
 constexpr double kTolerance = 0.125;
 constexpr double kEndTolerance = 0.25;  // at either end of the range of scales
-constexpr double kWholeRoundingUp = 0.25 + 0.2;
 
 // Whole scales, and GNOME 49's fractions, end at 400 % (GNOME 48's quarters go on to 475 %).
 constexpr std::int64_t kLargestScale = 4;
 
-// GNOME 49 and later: scales n/d, d up to 4; the whole choice is taken an eighth lower.
+// GNOME 49 and later: scales n/d, d up to 4.
 constexpr std::int64_t kLargestDenominator = 4;
-constexpr double kWholeChoiceLowering = 0.125;
 
 // The diagonal's density from the size in whole millimetres, and the density aimed at.
 struct Aim {
@@ -158,11 +156,20 @@ std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastAre
 
 DesktopScale Gnome49Or50(Desktop desktop, const ScreenSize& screen) {
   const bool fractionalOnly = desktop == Desktop::Gnome50;
+  // What the settings offer depends on the resolution alone, with a size or without.
+  const std::vector<Scale> fractional =
+      Gnome49Offers(screen, fractionalOnly ? kGnome50LeastArea : kLeastArea, false);
+  const std::vector<Scale> whole =
+      fractionalOnly ? std::vector<Scale>{} : Gnome49Offers(screen, kLeastArea, true);
   const SizeMm size = WholeMillimetres(screen);
   if (TellsNoSize(size)) {
     DesktopScale scale = AtOne(desktop, screen, Rule::NoSize);
-    if (!fractionalOnly) {
+    if (fractionalOnly) {
+      scale.offered = fractional;
+    } else {
       scale.fractional = scale.choice;
+      scale.offered = whole;
+      scale.offeredFractional = fractional;
     }
     return scale;
   }
@@ -172,14 +179,11 @@ DesktopScale Gnome49Or50(Desktop desktop, const ScreenSize& screen) {
   reason.density = aim.density;
   reason.target = aim.target;
   reason.ratio = ratio;
-  const std::vector<Scale> fractional =
-      Gnome49Offers(screen, fractionalOnly ? kGnome50LeastArea : kLeastArea, false);
   const ScaleChoice nearest = ChoiceAt(screen, Nearest(fractional, ratio));
   if (fractionalOnly) {
     return {desktop, nearest, std::nullopt, reason, fractional, {}};
   }
-  const std::vector<Scale> whole = Gnome49Offers(screen, kLeastArea, true);
-  return {desktop, ChoiceAt(screen, Nearest(whole, ratio - kWholeChoiceLowering)),
+  return {desktop, ChoiceAt(screen, Nearest(whole, ratio - kGnome49WholeChoiceLowering)),
           nearest, reason,
           whole,   fractional};
 }
@@ -221,7 +225,7 @@ DesktopScale Gnome48Scale(const ScreenSize& screen) {
       std::max_element(offers.begin(), offers.end(), [](const Scale& a, const Scale& b) {
         return a.value < b.value;
       })->value;
-  const double whole = std::floor(std::min(largest, best.value + kWholeRoundingUp));
+  const double whole = std::floor(std::min(largest, best.value + kGnome48WholeRoundingUp));
   Reason reason{Rule::NearestDensity};
   reason.density = aim.density;
   reason.target = aim.target;

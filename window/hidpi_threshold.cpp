@@ -4,14 +4,13 @@ namespace zendaro {
 
 namespace {
 
-constexpr int kLeastHeight = 1200;
 constexpr double kDensityToPass = 192;
 
 }  // namespace
 
 DesktopScale TwiceDenseScale(Desktop desktop, const ScreenSize& screen) {
   DesktopScale scale{desktop, ChoiceAt(screen, {1, true}), std::nullopt, {Rule::FewRows}, {}, {}};
-  if (screen.height < kLeastHeight) {
+  if (screen.height < kTwiceDenseLeastHeight) {
     return scale;
   }
   const SizeMm size = WholeMillimetres(screen);

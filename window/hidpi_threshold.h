@@ -10,4 +10,6 @@ namespace zendaro {
 // size tells nothing. Offers nothing; each desktop has its own.
 DesktopScale TwiceDenseScale(Desktop desktop, const ScreenSize& screen);
 
+inline constexpr int kTwiceDenseLeastHeight = 1200;
+
 }  // namespace zendaro

@@ -13,13 +13,10 @@ constexpr double kLaptopDpi = 125;
 constexpr double kExternalDpi = 96;
 constexpr double kTelevisionDpi = 30.5;
 constexpr double kTelevisionFromMm = 500;  // taller than this, an external screen
-constexpr double kLargest = 3;
 constexpr double kQuarters = 4;
-constexpr std::int64_t kSteps = 20;  // of 5 %
 constexpr double kPixelsPerStepOfOne = 800;
 constexpr double kSmallestMm = 3;
-// Plasma 6.7, in percent: what is kept, and how near a whole number it is taken for one.
-constexpr double kLeastKeptPercent = 120;
+// Plasma 6.7, in percent: how near a whole number a scale is taken for one.
 constexpr double kSnapPercent = 6;
 
 double TargetOf(Panel panel) {
@@ -37,8 +34,10 @@ double TargetOf(Panel panel) {
 // Every 5 % from 100 % to 300 %.
 std::vector<Scale> FivePercentSteps(const ScreenSize& screen) {
   std::vector<Scale> offers;
-  for (std::int64_t step = kSteps; step <= static_cast<std::int64_t>(kLargest) * kSteps; ++step) {
-    offers.push_back({static_cast<double>(step) / kSteps, LeavesWholePixels(screen, step, kSteps)});
+  for (std::int64_t step = kPlasmaStepsPerScale;
+       step <= static_cast<std::int64_t>(kPlasmaLargestScale) * kPlasmaStepsPerScale; ++step) {
+    offers.push_back({static_cast<double>(step) / kPlasmaStepsPerScale,
+                      LeavesWholePixels(screen, step, kPlasmaStepsPerScale)});
   }
   return offers;
 }
@@ -60,7 +59,7 @@ struct SideAsk {
 };
 
 SideAsk SideAskOf(int pixels, double mm, double target) {
-  const double largest = std::clamp(pixels / kPixelsPerStepOfOne, 1.0, kLargest);
+  const double largest = std::clamp(pixels / kPixelsPerStepOfOne, 1.0, kPlasmaLargestScale);
   const double density = SideDensity(pixels, mm);
   const double ratio = density / target;
   const double asked = std::clamp(ratio, 1.0, largest);
@@ -91,7 +90,7 @@ DesktopScale FromBothSides(Desktop desktop, const ScreenSize& screen, bool telev
   reason.ratio = side.ratio;
   reason.largest = side.largest;
   reason.sidePixels = byWidth ? screen.width : screen.height;
-  const Scale stepped = Stepped(screen, side.asked, kSteps);
+  const Scale stepped = Stepped(screen, side.asked, kPlasmaStepsPerScale);
   reason.stepped = stepped.value;
   scale.choice = ChoiceAt(screen, stepped);
   return scale;
@@ -114,8 +113,9 @@ DesktopScale Plasma527Scale(const ScreenSize& screen) {
   reason.target = TargetOf(reason.panel);
   reason.ratio = reason.density / reason.target;
   reason.stepped = std::round(kQuarters * reason.ratio) / kQuarters;
-  scale.choice = ChoiceAt(screen, Stepped(screen, std::clamp(reason.stepped, 1.0, kLargest),
-                                          static_cast<std::int64_t>(kQuarters)));
+  scale.choice =
+      ChoiceAt(screen, Stepped(screen, std::clamp(reason.stepped, 1.0, kPlasmaLargestScale),
+                               static_cast<std::int64_t>(kQuarters)));
   return scale;
 }
 
@@ -127,15 +127,15 @@ DesktopScale Plasma67Scale(const ScreenSize& screen) {
   const bool television = !screen.laptop && WholeMillimetres(screen).height > kTelevisionFromMm;
   DesktopScale scale = FromBothSides(Desktop::Plasma67, screen, television);
   if (scale.reason.rule == Rule::Ratio) {
-    scale.choice =
-        ChoiceAt(screen, Stepped(screen, Plasma67Adjusted(scale.reason.stepped), kSteps));
+    scale.choice = ChoiceAt(
+        screen, Stepped(screen, Plasma67Adjusted(scale.reason.stepped), kPlasmaStepsPerScale));
   }
   return scale;
 }
 
 double Plasma67Adjusted(double stepped) {
   const double percent = std::round(stepped * kPercent);
-  if (percent < kLeastKeptPercent) {
+  if (percent < kPlasma67LeastKeptPercent) {
     return 1;
   }
   const double whole = std::round(percent / kPercent) * kPercent;

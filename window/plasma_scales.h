@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "desktop_scales.h"
 #include "screen_size.h"
 
@@ -7,6 +9,10 @@ namespace zendaro {
 
 // Plasma's choices (KScreen, then KWin): a density over the one it takes as 100 %, rounded to its
 // steps. Its settings offer every 5 % from 100 % to 300 %.
+inline constexpr double kPlasmaLargestScale = 3;
+inline constexpr std::int64_t kPlasmaStepsPerScale = 20;  // of 5 %
+// Plasma 6.7 keeps no scale below 120 %.
+inline constexpr double kPlasma67LeastKeptPercent = 120;
 
 // From the height alone, in the whole centimetres of the EDID's basic block; in quarters.
 DesktopScale Plasma527Scale(const ScreenSize& screen);
