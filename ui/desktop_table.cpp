@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clipboard.h"
+#include "menu_copy.h"
 #include "qt_text.h"
 
 namespace zendaro {
@@ -26,7 +27,6 @@ constexpr int kChoices = 4;
 // no narrower than a few words.
 constexpr int kWideChars = 34;
 constexpr int kNarrowChars = 14;
-const QString kCopy = QStringLiteral("Copia");
 
 QTableWidgetItem* Cell(const std::u16string& text, bool bold) {
   auto* item = new QTableWidgetItem(ToQString(text));
@@ -173,11 +173,8 @@ void DesktopTable::keyPressEvent(QKeyEvent* event) {
 
 void DesktopTable::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  const QString selected = SelectedText();
-  QAction* copy = menu.addAction(kCopy, &menu, [selected] { ToClipboard(selected); });
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setShortcutVisibleInContextMenu(true);
-  copy->setEnabled(!selected.isEmpty());
+  // As Ctrl+C copies here, whatever the focus.
+  AddCopyItem(menu, SelectedText(), true);
   menu.addSeparator();
   menu.addAction(copyAll_);
   menu.exec(event->globalPos());

@@ -9,6 +9,8 @@ namespace zendaro {
 
 namespace {
 
+const QString kCopy = QStringLiteral("Copia");
+
 // Qt names the action where it does (6.5 on), and writes its key after a tab everywhere.
 QAction* CopyAction(const QMenu& menu) {
   const QString key =
@@ -21,6 +23,12 @@ QAction* CopyAction(const QMenu& menu) {
   return nullptr;
 }
 
+QAction* AddCopying(QMenu& menu, const QString& caption, const QString& text) {
+  QAction* copy = menu.addAction(caption, &menu, [text] { ToClipboard(text); });
+  copy->setEnabled(!text.isEmpty());
+  return copy;
+}
+
 }  // namespace
 
 void CopyInStandardMenu(QMenu& menu, const QString& text) {
@@ -31,6 +39,18 @@ void CopyInStandardMenu(QMenu& menu, const QString& text) {
   copy->disconnect();
   QObject::connect(copy, &QAction::triggered, &menu, [text] { ToClipboard(text); });
   copy->setEnabled(!text.isEmpty());
+}
+
+void AddCopyItem(QMenu& menu, const QString& text, bool showKey) {
+  QAction* copy = AddCopying(menu, kCopy, text);
+  if (showKey) {
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutVisibleInContextMenu(true);
+  }
+}
+
+void AddCopyItemOf(QMenu& menu, const QString& name, const QString& text) {
+  AddCopying(menu, kCopy + u' ' + name, text);
 }
 
 }  // namespace zendaro

@@ -9,4 +9,11 @@ namespace zendaro {
 // enabled wherever `text` holds something: what Ctrl+C copies there.
 void CopyInStandardMenu(QMenu& menu, const QString& text);
 
+// Adds a "Copia" that copies `text`, enabled wherever `text` holds something; `showKey` writes
+// Ctrl+C beside it, for where that key copies the same.
+void AddCopyItem(QMenu& menu, const QString& text, bool showKey);
+
+// Adds "Copia `name`", for a menu that copies one of several things.
+void AddCopyItemOf(QMenu& menu, const QString& name, const QString& text);
+
 }  // namespace zendaro

@@ -2,18 +2,16 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 
 #include "clipboard.h"
+#include "menu_copy.h"
 #include "qt_text.h"
 #include "results_text.h"
 
 namespace zendaro {
 
 namespace {
-
-const QString kCopy = QStringLiteral("Copia");
 
 bool FocusHasSelection() {
   const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
@@ -43,13 +41,8 @@ class ResultMenu : public QObject {
     const bool selected = result_.label->hasSelectedText();
     const QString value = selected ? result_.label->selectedText()
                                    : ToQString(ResultValue(result_.control, model_.Results()));
-    QAction* copy = menu.addAction(kCopy, &menu, [value] { ToClipboard(value); });
-    copy->setEnabled(!value.isEmpty());
     // Ctrl+C does the same only while this box holds the selection and the focus has none.
-    if (selected && !FocusHasSelection()) {
-      copy->setShortcut(QKeySequence::Copy);
-      copy->setShortcutVisibleInContextMenu(true);
-    }
+    AddCopyItem(menu, value, selected && !FocusHasSelection());
     AddWindowActions(menu, actions_);
     menu.exec(where);
   }
@@ -80,10 +73,7 @@ void AddResultCopyItems(QMenu& menu, const Form1Model& model, const WindowAction
     if (!model.Visible(box)) {
       continue;
     }
-    const QString value = ToQString(ResultValue(box, model.Results()));
-    QAction* copy = menu.addAction(kCopy + u' ' + ToQString(ResultName(box)), &menu,
-                                   [value] { ToClipboard(value); });
-    copy->setEnabled(!value.isEmpty());
+    AddCopyItemOf(menu, ToQString(ResultName(box)), ToQString(ResultValue(box, model.Results())));
   }
   AddWindowActions(menu, actions);
 }
