@@ -20,14 +20,13 @@
 #include "qt_text.h"
 #include "screens_drawing.h"
 #include "small_screens.h"
+#include "titles.h"
 #include "value_box.h"
 #include "visible_boundaries.h"
 
 namespace zendaro {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Altri dati");
 
 QLineEdit* NewValueBox(const FigureLine& line, QAction* copyAll, QWidget* parent) {
   auto* value = new ValueBox(ToQString(line.value), copyAll, parent);
@@ -168,7 +167,7 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
       actions_(actions) {
   ReadAsWindowForAssistiveTechnology(staticMetaObject);
   setObjectName(QStringLiteral("MoreFigures"));
-  setWindowTitle(kTitle);
+  setWindowTitle(MoreFiguresTitle());
   setFont(ControlFont());
   // Left open, it does not keep the program running once the main window is closed.
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -9,4 +9,9 @@ inline QString ApplicationTitle() {
   return QStringLiteral("Dimensioni zendaro");
 }
 
+// The second window's caption, and the action's that opens it.
+inline QString MoreFiguresTitle() {
+  return QStringLiteral("Altri dati");
+}
+
 }  // namespace zendaro

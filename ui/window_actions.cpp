@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QKeySequence>
 
+#include "titles.h"
+
 namespace zendaro {
 
 namespace {
 
 const QString kCopyAll = QStringLiteral("Copia tutti i risultati");
-const QString kMoreFigures = QStringLiteral("Altri dati");
 const QString kClose = QStringLiteral("Chiudi");
 const QString kQuit = QStringLiteral("Esci");
 const QString kOpenMenu = QStringLiteral("Menu");
@@ -31,7 +32,7 @@ QAction* NewAction(const QString& text, const QList<QKeySequence>& keys, QWidget
 WindowActions MakeWindowActions(QWidget& mainWindow) {
   const WindowActions actions{
       NewAction(kCopyAll, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, mainWindow),
-      NewAction(kMoreFigures, {QKeySequence(Qt::CTRL | Qt::Key_I)}, mainWindow),
+      NewAction(MoreFiguresTitle(), {QKeySequence(Qt::CTRL | Qt::Key_I)}, mainWindow),
       NewAction(kClose, KeysOf(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
                 mainWindow),
       // Ctrl+Q as in other programs where the desktop's key bindings name no quit key.
