@@ -59,7 +59,7 @@ class FaceWithoutDrawing : public QAccessibleWidget {
 QList<QLatin1String> windowClassNames;
 
 // The windows are read as windows, whatever they hold, the drawing of the screens as a picture;
-// the face as above.
+// the face as above. Installed by whatever may need it first: Qt ignores it once installed.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (windowClassNames.contains(className)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -71,15 +71,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return new FaceWithoutDrawing(static_cast<QWidget*>(object));
   }
   return nullptr;
-}
-
-// Once, before anything asks for an accessible interface it makes.
-void InstallFactory() {
-  static const bool installed = [] {
-    QAccessible::installFactory(Factory);
-    return true;
-  }();
-  (void)installed;
 }
 
 }  // namespace
@@ -101,7 +92,7 @@ void DescribeForAssistiveTechnology(const Form1Controls& controls) {
 }
 
 void ReadScreensDrawingAsPicture() {
-  InstallFactory();
+  QAccessible::installFactory(Factory);
 }
 
 void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window) {
@@ -109,7 +100,7 @@ void ReadWindowAndFaceForAssistiveTechnology(const QMetaObject& window) {
 }
 
 void ReadAsWindowForAssistiveTechnology(const QMetaObject& window) {
-  InstallFactory();
+  QAccessible::installFactory(Factory);
   const QLatin1String name(window.className());
   if (!windowClassNames.contains(name)) {
     windowClassNames.append(name);
