@@ -90,36 +90,48 @@ int DesktopTable::ShortColumnsWidth() const {
   return width;
 }
 
-// The short columns as their contents want, the long ones at their usual width.
-QSize DesktopTable::sizeHint() const {
+// The short columns as their contents want, the long ones `chars` average characters each.
+QSize DesktopTable::SizeWithLongColumns(int chars) const {
   const int width =
-      2 * frameWidth() + ShortColumnsWidth() + 2 * kWideChars * fontMetrics().averageCharWidth();
+      2 * frameWidth() + ShortColumnsWidth() + 2 * chars * fontMetrics().averageCharWidth();
   return {width, heightForWidth(width)};
+}
+
+QSize DesktopTable::sizeHint() const {
+  return SizeWithLongColumns(kWideChars);
 }
 
 QSize DesktopTable::minimumSizeHint() const {
-  const int width =
-      2 * frameWidth() + ShortColumnsWidth() + 2 * kNarrowChars * fontMetrics().averageCharWidth();
-  return {width, heightForWidth(width)};
+  return SizeWithLongColumns(kNarrowChars);
 }
 
-// At `width` the long columns share what the short ones leave, and each row is as tall as its
-// tallest cell wrapped to its column, as the view measures a row.
+// Each column's width at `width`: the short ones as their contents want, the stretched ones
+// sharing what those leave, the first one the odd pixel.
+std::vector<int> DesktopTable::ColumnWidths(int width) const {
+  std::vector<int> widths;
+  for (int column = 0; column < kWhy; ++column) {
+    widths.push_back(ShortColumnWidth(column));
+  }
+  const int left =
+      std::max(2, width - 2 * frameWidth() - std::accumulate(widths.begin(), widths.end(), 0));
+  widths.push_back(left - left / 2);
+  widths.push_back(left / 2);
+  return widths;
+}
+
+// At `width` each row is as tall as its tallest cell wrapped to its column, as the view measures
+// a row.
 std::vector<int> DesktopTable::RowHeights(int width) const {
-  const int left = std::max(2, width - 2 * frameWidth() - ShortColumnsWidth());
+  const std::vector<int> columns = ColumnWidths(width);
   const int grid = showGrid() ? 1 : 0;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
   std::vector<int> heights;
   for (int row = 0; row < rowCount(); ++row) {
     int tallest = 0;
     for (int column = 0; column < columnCount(); ++column) {
-      // The stretched columns share what is left, the first one the odd pixel.
-      const int columnWidth = column < kWhy    ? ShortColumnWidth(column)
-                              : column == kWhy ? left - left / 2
-                                               : left / 2;
       // Wrapped text is measured only within a valid rect, and beside the grid's line.
-      QStyleOptionViewItem option;
-      initViewItemOption(&option);
-      option.rect = QRect(0, 0, std::max(1, columnWidth - grid), 1);
+      option.rect = QRect(0, 0, std::max(1, columns[static_cast<std::size_t>(column)] - grid), 1);
       tallest =
           std::max(tallest, itemDelegate()->sizeHint(option, model()->index(row, column)).height());
     }

@@ -33,6 +33,8 @@ class DesktopTable : public QTableWidget {
   QString SelectedText() const;
   int ShortColumnWidth(int column) const;
   int ShortColumnsWidth() const;
+  QSize SizeWithLongColumns(int chars) const;
+  std::vector<int> ColumnWidths(int width) const;
   std::vector<int> RowHeights(int width) const;
 
   QAction* copyAll_;
