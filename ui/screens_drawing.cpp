@@ -1,9 +1,9 @@
 #include "screens_drawing.h"
 
-#include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 #include "accessibility.h"
 #include "qt_text.h"
@@ -41,29 +41,34 @@ QSize ScreensDrawing::minimumSizeHint() const {
   return {width, heightForWidth(width)};
 }
 
+// The margin and the legend's lines from the font, so that they grow with the text.
+ScreensDrawing::Measures ScreensDrawing::Measured() const {
+  const QFontMetricsF metrics(font());
+  const double margin = metrics.height() * kMarginLines;
+  return {margin, 2 * metrics.height() + margin, metrics.averageCharWidth() * kSampleEms};
+}
+
 // The legend's two lines and the margins, and the screens at the width's scale, no taller than
 // the drawing is wide.
 int ScreensDrawing::heightForWidth(int width) const {
-  const QFontMetricsF metrics(font());
-  const double margin = metrics.height() * kMarginLines;
-  const double legend = 2 * metrics.height() + margin;
+  const Measures measures = Measured();
   const double widest = std::max(screens_.now.widthCm, screens_.before.widthCm);
   const double tallest = std::max(screens_.now.heightCm, screens_.before.heightCm);
-  const double room = std::max(0.0, width - 2 * margin);
+  const double room = std::max(0.0, width - 2 * measures.margin);
   const double screens = widest > 0 ? std::min<double>(width, room * tallest / widest) : 0;
-  return static_cast<int>(std::ceil(2 * margin + legend + screens));
+  return static_cast<int>(std::ceil(2 * measures.margin + measures.legend + screens));
 }
 
 // Where the screens are drawn, below the legend.
 QRectF ScreensDrawing::Area(int width, int height) const {
-  const QFontMetricsF metrics(font());
-  const double margin = metrics.height() * kMarginLines;
-  const double legend = 2 * metrics.height() + margin;
-  return QRectF(margin, margin + legend, width - 2 * margin, height - 2 * margin - legend);
+  const Measures measures = Measured();
+  return QRectF(measures.margin, measures.margin + measures.legend, width - 2 * measures.margin,
+                height - 2 * measures.margin - measures.legend);
 }
 
 std::vector<ScreensDrawing::Outline> ScreensDrawing::Outlines() const {
   const QFontMetricsF metrics(font());
+  const Measures measures = Measured();
   const QRectF area = Area(width(), height());
   const ScreenOutline& now = screens_.now;
   const ScreenOutline& before = screens_.before;
@@ -74,14 +79,12 @@ std::vector<ScreensDrawing::Outline> ScreensDrawing::Outlines() const {
   }
   const double scale = std::min(area.width() / widest, area.height() / tallest);
   const QPointF corner = area.bottomLeft();
-  const double margin = metrics.height() * kMarginLines;
-  const double sample = metrics.averageCharWidth() * kSampleEms;
   const auto outline = [&](const ScreenOutline& screen, Qt::PenStyle style, int row) {
     const QRectF rect(corner.x(), corner.y() - screen.heightCm * scale, screen.widthCm * scale,
                       screen.heightCm * scale);
     const QString legend = ToQString(screen.legend);
-    const QRectF label(margin + sample + metrics.averageCharWidth(),
-                       margin + row * metrics.height(), metrics.horizontalAdvance(legend),
+    const QRectF label(measures.margin + measures.sample + metrics.averageCharWidth(),
+                       measures.margin + row * metrics.height(), metrics.horizontalAdvance(legend),
                        metrics.height());
     return Outline{rect, legend, style, label};
   };
@@ -93,15 +96,13 @@ void ScreensDrawing::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), palette().color(QPalette::Base));
   const QColor ink = palette().color(QPalette::Text);
-  const QFontMetricsF metrics(font());
-  const double sample = metrics.averageCharWidth() * kSampleEms;
+  const Measures measures = Measured();
   for (const Outline& outline : Outlines()) {
     painter.setPen(QPen(ink, kPenWidth, outline.style, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(outline.rect);
     // The legend's sample of the line, then what it stands for.
     const double y = outline.labelRect.center().y();
-    const double left = outline.labelRect.left() - metrics.averageCharWidth() - sample;
-    painter.drawLine(QPointF(left, y), QPointF(left + sample, y));
+    painter.drawLine(QPointF(measures.margin, y), QPointF(measures.margin + measures.sample, y));
     painter.setPen(ink);
     painter.drawText(outline.labelRect, Qt::AlignLeft | Qt::AlignVCenter, outline.label);
   }

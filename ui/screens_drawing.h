@@ -37,6 +37,12 @@ class ScreensDrawing : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Measures {
+    double margin;  // around everything
+    double legend;  // its two lines and the margin below them
+    double sample;  // the length of each line's sample in the legend
+  };
+  Measures Measured() const;
   QRectF Area(int width, int height) const;
 
   MoreFiguresSheet::Screens screens_;
