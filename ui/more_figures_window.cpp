@@ -71,10 +71,7 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
 }
 
 QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
-  auto* message = new QLabel(ToQString(sheet.nothingComputed), parent);
-  message->setWordWrap(true);
-  message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  message->setFocusPolicy(Qt::StrongFocus);
+  QLabel* message = Remark(sheet.nothingComputed, parent);
   // On two lines rather than four.
   message->setMinimumWidth(message->fontMetrics().horizontalAdvance(message->text()) / 2);
   return message;
