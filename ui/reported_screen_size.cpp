@@ -153,15 +153,16 @@ void ListOnRoot(xcb_connection_t* x, xcb_window_t root, xcb_atom_t edid,
   }
 }
 
-std::optional<std::vector<ReportedScreen>> FromRandR() {
+// None where X cannot be asked.
+std::vector<ReportedScreen> FromRandR() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr) {
-    return std::nullopt;
+    return {};
   }
   xcb_connection_t* x = x11->connection();
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(x, &xcb_randr_id);
   if (randr == nullptr || !randr->present) {
-    return std::nullopt;
+    return {};
   }
   const xcb_atom_t edid = EdidAtom(x);
   std::vector<ReportedScreen> screens;
@@ -297,10 +298,11 @@ std::string MonitorOf(const WaylandOutput& output) {
   return monitor == output.name ? std::string() : monitor;
 }
 
-std::optional<std::vector<ReportedScreen>> FromWaylandOutputs() {
+// None where the compositor cannot be asked, or does not answer.
+std::vector<ReportedScreen> FromWaylandOutputs() {
   wl_display* display = wl_display_connect(nullptr);
   if (display == nullptr) {
-    return std::nullopt;
+    return {};
   }
   WaylandOutputs found;
   wl_registry* registry = wl_display_get_registry(display);
@@ -330,9 +332,6 @@ std::optional<std::vector<ReportedScreen>> FromWaylandOutputs() {
   }
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  if (!told) {
-    return std::nullopt;
-  }
   return screens;
 }
 
@@ -354,13 +353,13 @@ std::vector<ReportedScreen> FromQt() {
 
 std::vector<ReportedScreen> ReportedScreens() {
   const QString platform = QGuiApplication::platformName();
-  std::optional<std::vector<ReportedScreen>> screens;
+  std::vector<ReportedScreen> screens;
   if (platform == QLatin1String("xcb")) {
     screens = FromRandR();
   } else if (platform.startsWith(QLatin1String("wayland"))) {
     screens = FromWaylandOutputs();
   }
-  return screens && !screens->empty() ? *screens : FromQt();
+  return screens.empty() ? FromQt() : screens;
 }
 
 }  // namespace zendaro
