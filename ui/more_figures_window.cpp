@@ -189,10 +189,9 @@ void MoreFiguresWindow::Follow() {
 void MoreFiguresWindow::Rebuild() {
   delete sheet_;
   sheet_ = SheetWidget(SheetOf(results_, SessionDesktopInUse()), actions_.copyAll, face_);
-  // Beside the sheet: the face's margins and a vertical scroll bar, which the screen may need.
+  // Within the face's margins.
   const QMargins face = face_->layout()->contentsMargins();
-  const int around = face.left() + face.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  AlignFigures(*sheet_, RoomBeside() - around);
+  AlignFigures(*sheet_, RoomForFace() - face.left() - face.right());
   face_->layout()->addWidget(sheet_);
   sheet_->show();
   // The scroll area gives the face its height at its width; left alone, the face's least height,
@@ -219,16 +218,23 @@ void MoreFiguresWindow::Fit() {
 }
 
 // All the figures, as wide as the room beside the main window but no wider than they want, nor
-// narrower than the least they can take; with room for a vertical scroll bar, which the screen
-// may still need.
+// narrower than the least they can take; with room for a vertical scroll bar.
 QSize MoreFiguresWindow::Wanted() const {
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int widest = face_->sizeHint().width();
-  const int width =
-      std::min(widest, std::max(face_->minimumSizeHint().width(), RoomBeside() - bar));
+  const int width = std::min(widest, std::max(face_->minimumSizeHint().width(), RoomForFace()));
   const int height =
       face_->hasHeightForWidth() ? face_->heightForWidth(width) : face_->sizeHint().height();
-  return {width + bar, height};
+  return {width + ScrollBarWidth(), height};
+}
+
+// What the face may take beside the main window: the room less a vertical scroll bar, which the
+// screen may still need.
+int MoreFiguresWindow::RoomForFace() const {
+  return RoomBeside() - ScrollBarWidth();
+}
+
+int MoreFiguresWindow::ScrollBarWidth() const {
+  return style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 // The width left on the wider side of the main window, frame excluded.

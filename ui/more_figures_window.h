@@ -29,7 +29,9 @@ class MoreFiguresWindow : public QWidget {
   void Rebuild();
   void Fit();
   QSize Wanted() const;
+  int RoomForFace() const;
   int RoomBeside() const;
+  int ScrollBarWidth() const;
   void StandBeside();
 
   const ResultsOnScreen& results_;
