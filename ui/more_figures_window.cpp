@@ -202,10 +202,20 @@ void MoreFiguresWindow::Rebuild() {
   stale_ = false;
 }
 
-// As large as its figures want, as far as the screen allows, growing or shrinking with them, and
-// moved back onto the screen where growing took it off.
+// As large as its figures want, as far as the screen allows, growing or shrinking with them;
+// beside the main window the first time, after that moved back onto the screen where growing
+// took it off.
 void MoreFiguresWindow::Fit() {
   SizeToScreen(*this, Wanted());
+  if (placed_) {
+    KeepOnScreen();
+  } else {
+    StandBeside();
+    placed_ = true;
+  }
+}
+
+void MoreFiguresWindow::KeepOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) {
     return;
@@ -252,13 +262,7 @@ void MoreFiguresWindow::Open() {
   if (stale_) {
     Rebuild();
   }
-  if (!placed_) {
-    SizeToScreen(*this, Wanted());
-    StandBeside();
-    placed_ = true;
-  } else {
-    Fit();
-  }
+  Fit();
   show();
   raise();
   activateWindow();

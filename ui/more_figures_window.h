@@ -28,6 +28,7 @@ class MoreFiguresWindow : public QWidget {
  private:
   void Rebuild();
   void Fit();
+  void KeepOnScreen();
   QSize Wanted() const;
   int RoomForFace() const;
   int RoomBeside() const;
