@@ -48,8 +48,8 @@ QString LabelOf(const ReportedScreen& screen) {
 }
 
 // "Questo schermo: DELL U2720Q (DP-1), 3840×2160, 597×336 mm", what can be trusted of its size
-// in brackets.
-QString ItemText(const ReportedScreen& screen, bool thisOne) {
+// in brackets, and whether the item fills the diagonal.
+QString ItemText(const ReportedScreen& screen, bool thisOne, bool fillsDiagonal) {
   const ReportedScreenSize& size = screen.size;
   QString text = thisOne ? kThisScreen.arg(LabelOf(screen)) + QLatin1Char(',')
                          : kOtherScreen.arg(LabelOf(screen));
@@ -59,7 +59,7 @@ QString ItemText(const ReportedScreen& screen, bool thisOne) {
   }
   const SizeTrust trust = TrustOf(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
   const QString note = ToQString(TrustNote(trust));
-  if (!TellsTheDiagonal(trust)) {
+  if (!fillsDiagonal) {
     text += QStringLiteral(" (") + kPixelsOnly.arg(note) + QLatin1Char(')');
   } else if (!note.isEmpty()) {
     text += QStringLiteral(" (") + note + QLatin1Char(')');
@@ -78,7 +78,8 @@ void AddScreens(QMenu& menu, const QWidget& window, Entries entries) {
     const ScreenEntries filled =
         ThisScreen(size.widthMm, size.heightMm, size.pixelsH, size.pixelsV);
     const bool thisOne = i == 0 && screens[i].connector == current;
-    menu.addAction(ItemText(screens[i], thisOne), &menu, [entries, filled] {
+    const QString text = ItemText(screens[i], thisOne, filled.diagonal.has_value());
+    menu.addAction(text, &menu, [entries, filled] {
       if (filled.diagonal) {
         Fill(entries.diagonal, *filled.diagonal);
       }
