@@ -26,8 +26,6 @@ class Form1Window : public QWidget, private Form1Observer {
   // The area the controls are laid out on, scrolled when the window is smaller than it.
   Form1Face& Face() { return *face_; }
   const Form1Controls& Controls() const { return controls_; }
-  // The widget that stands for a control of the model.
-  QWidget* WidgetOf(Control control) const { return controls_.Widget(control); }
   // What the keys and every menu do alike here and in "Altri dati".
   const WindowActions& Actions() const { return actions_; }
 

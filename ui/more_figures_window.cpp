@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "accessibility.h"
-#include "clipboard.h"
 #include "desktop_session.h"
 #include "desktop_table.h"
 #include "look.h"

@@ -6,6 +6,9 @@ namespace zendaro {
 
 namespace {
 
+// Between the two windows' frames.
+constexpr int kGapBeside = 8;
+
 // Where a span of `length` that would start at `start` starts to end by `end`, but no earlier
 // than `least`.
 int Within(int start, int length, int least, int end) {

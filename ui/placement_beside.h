@@ -6,11 +6,8 @@
 
 namespace zendaro {
 
-// Where a second window stands beside the main one. Everything is in screen coordinates, frames
-// included; `room` is the screen's area that windows may take.
-
-// The gap between the two windows' frames.
-inline constexpr int kGapBeside = 8;
+// Where a second window stands beside the main one, a small gap between their frames. Everything
+// is in screen coordinates, frames included; `room` is the screen's area that windows may take.
 
 // The top-left corner of a frame of `size`: to the right of `main` where the room has space for
 // it, else to its left, else as far right as the room allows; level with `main`'s top, but kept

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-class QScreen;
-
 namespace zendaro {
 
 // What the display server itself reports for an output: its physical size (0 when it reports
