@@ -320,7 +320,7 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
 }
 
 // A screen reader reads the desktops' table as a table, each cell under its column's title; Ctrl+C
-// copies the cell with the focus, or the cells selected, a row a line.
+// copies the cell with the focus, or the cells selected, a row a line and a tab between cells.
 TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   Compute("27", "3840", "2160");
   CtrlI();
@@ -347,10 +347,31 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   QApplication::clipboard()->setText("untouched");
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "170 %");
-  table->clearSelection();
-  table->setRangeSelected(QTableWidgetSelectionRange(7, 1, 8, 2), true);
-  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "170 %\t2259×1271\n170 %\t2259×1271");
+  // A blank cell keeps its place among the others, first or not.
+  const struct {
+    int blankRow, blankColumn;  // -1 for none
+    QString copied;
+  } selections[] = {
+      {-1, -1, "170 %\t2259×1271\n170 %\t2259×1271"},
+      {7, 1, "\t2259×1271\n170 %\t2259×1271"},
+      {7, 2, "170 %\t\n170 %\t2259×1271"},
+      {8, 1, "170 %\t2259×1271\n\t2259×1271"},
+  };
+  for (const auto& selection : selections) {
+    QTableWidgetItem* blank = table->item(selection.blankRow, selection.blankColumn);
+    const QString text = blank != nullptr ? blank->text() : QString();
+    if (blank != nullptr) {
+      blank->setText({});
+    }
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(7, 1, 8, 2), true);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), selection.copied)
+        << selection.blankRow << ", " << selection.blankColumn;
+    if (blank != nullptr) {
+      blank->setText(text);
+    }
+  }
 }
 
 // A figure's "Copia" is there with nothing selected, and copies the whole value, as Ctrl+C does.

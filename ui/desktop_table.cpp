@@ -163,14 +163,13 @@ QString DesktopTable::SelectedText() const {
     cells << currentIndex();
   }
   std::sort(cells.begin(), cells.end());
+  // Separated by where the cells stand, not by what came before: a blank cell keeps its place.
   QString text;
-  int lastRow = -1;
-  for (const QModelIndex& cell : cells) {
-    if (!text.isEmpty()) {
-      text += cell.row() == lastRow ? QStringLiteral("\t") : QStringLiteral("\n");
+  for (qsizetype i = 0; i < cells.size(); ++i) {
+    if (i > 0) {
+      text += cells.at(i).row() == cells.at(i - 1).row() ? u'\t' : u'\n';
     }
-    text += cell.data().toString();
-    lastRow = cell.row();
+    text += cells.at(i).data().toString();
   }
   return text;
 }
