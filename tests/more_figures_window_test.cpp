@@ -330,6 +330,7 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->role(), QAccessible::Table);
+  EXPECT_EQ(read->text(QAccessible::Name), "Scala predefinita dei desktop");
   QAccessibleTableInterface* cells = read->tableInterface();
   ASSERT_NE(cells, nullptr);
   EXPECT_EQ(cells->rowCount(), 10);

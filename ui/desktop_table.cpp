@@ -45,7 +45,6 @@ QTableWidgetItem* Cell(const std::u16string& text, bool bold) {
 DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll, QWidget* parent)
     : QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kTitles.size()), parent),
       copyAll_(copyAll) {
-  setAccessibleName(QStringLiteral("Scala predefinita dei desktop"));
   for (int column = 0; column < columnCount(); ++column) {
     setHorizontalHeaderItem(column, new QTableWidgetItem(kTitles[column]));
   }

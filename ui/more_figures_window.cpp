@@ -52,7 +52,9 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
     form->addRow(Remark(section.lead, box));
   }
   if (!section.desktops.empty()) {
-    form->addRow(new DesktopTable(section.desktops, copyAll, box));
+    auto* table = new DesktopTable(section.desktops, copyAll, box);
+    table->setAccessibleName(ToQString(section.title));
+    form->addRow(table);
   }
   for (const FigureLine& line : section.lines) {
     auto* caption = new QLabel(ToQString(line.name), box);
