@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ DesktopRow RowNamed(const std::vector<DesktopRow>& rows, std::u16string_view des
   }
   ADD_FAILURE() << "no row " << testing::PrintToString(std::u16string(desktop));
   return {};
+}
+
+// The cell's text with its unbreakable spaces as plain ones.
+std::u16string Spaced(std::u16string text) {
+  std::replace(text.begin(), text.end(), u'\u00A0', u' ');
+  return text;
 }
 
 // Why each desktop picks its scale, with this screen's figures, and what its settings offer: a
@@ -142,8 +149,28 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
     SCOPED_TRACE(c.entries.Text() + " " + testing::PrintToString(c.desktop));
     const DesktopRow row =
         RowNamed(DesktopRows(RecordOfCompute(c.entries), DesktopInUse{}, c.separator), c.desktop);
-    EXPECT_EQ(row.why, c.why);
-    EXPECT_EQ(row.choices, c.choices);
+    EXPECT_EQ(Spaced(row.why), c.why);
+    EXPECT_EQ(Spaced(row.choices), c.choices);
+  }
+}
+
+// The cells wrap within their column, and a number's unit stays on its line: an unbreakable space
+// before each "%" and "PPI", and nowhere else.
+TEST(DesktopTextsTest, EachUnitOnTheLineOfItsNumber) {
+  for (const Entries& entries : {Entries{u"27", u"2560", u"1440"}, Entries{u"43", u"3840", u"2160"},
+                                 Entries{u"0.01", u"2560", u"1440"}}) {
+    for (const DesktopRow& row : DesktopRows(RecordOfCompute(entries), DesktopInUse{}, u",")) {
+      for (const std::u16string& cell : {row.scale, row.why, row.choices}) {
+        SCOPED_TRACE(testing::PrintToString(cell));
+        EXPECT_EQ(cell.find(u" %"), std::u16string::npos);
+        EXPECT_EQ(cell.find(u" PPI"), std::u16string::npos);
+        for (std::size_t at = cell.find(u'\u00A0'); at != std::u16string::npos;
+             at = cell.find(u'\u00A0', at + 1)) {
+          const std::u16string_view after = std::u16string_view(cell).substr(at + 1);
+          EXPECT_TRUE(after.starts_with(u"%") || after.starts_with(u"PPI"));
+        }
+      }
+    }
   }
 }
 

@@ -300,8 +300,8 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
     QStringList plasma67;  // its row, but the why and the choices
     QString gnome50;
   } screens[] = {
-      {"27", "3840", "2160", {"Plasma 6.7", "170 %", "2259×1271"}, "150 %"},
-      {"14", "2880", "1800", {"Plasma 6.7", "200 %", "1440×900"}, "166 %"},
+      {"27", "3840", "2160", {"Plasma 6.7", "170\u00A0%", "2259×1271"}, "150\u00A0%"},
+      {"14", "2880", "1800", {"Plasma 6.7", "200\u00A0%", "1440×900"}, "166\u00A0%"},
   };
   CtrlI();
   ASSERT_TRUE(OpenAndActive());
@@ -340,23 +340,23 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
     EXPECT_EQ(cells->columnDescription(column), titles[column]);
   }
   EXPECT_EQ(cells->cellAt(8, 0)->text(QAccessible::Name), "Plasma 6.7");
-  EXPECT_EQ(cells->cellAt(8, 1)->text(QAccessible::Name), "170 %");
+  EXPECT_EQ(cells->cellAt(8, 1)->text(QAccessible::Name), "170\u00A0%");
   EXPECT_EQ(cells->cellAt(8, 2)->text(QAccessible::Name), "2259×1271");
 
   table->setFocus();
   table->setCurrentCell(8, 1);
   QApplication::clipboard()->setText("untouched");
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "170 %");
+  EXPECT_EQ(QApplication::clipboard()->text(), "170\u00A0%");
   // A blank cell keeps its place among the others, first or not.
   const struct {
     int blankRow, blankColumn;  // -1 for none
     QString copied;
   } selections[] = {
-      {-1, -1, "170 %\t2259×1271\n170 %\t2259×1271"},
-      {7, 1, "\t2259×1271\n170 %\t2259×1271"},
-      {7, 2, "170 %\t\n170 %\t2259×1271"},
-      {8, 1, "170 %\t2259×1271\n\t2259×1271"},
+      {-1, -1, "170\u00A0%\t2259×1271\n170\u00A0%\t2259×1271"},
+      {7, 1, "\t2259×1271\n170\u00A0%\t2259×1271"},
+      {7, 2, "170\u00A0%\t\n170\u00A0%\t2259×1271"},
+      {8, 1, "170\u00A0%\t2259×1271\n\t2259×1271"},
   };
   for (const auto& selection : selections) {
     QTableWidgetItem* blank = table->item(selection.blankRow, selection.blankColumn);

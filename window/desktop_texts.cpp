@@ -21,6 +21,7 @@ constexpr int kConstantDecimals = 3;
 const std::u16string kFractional = u"frazionaria";
 const std::u16string kInUse = u"(in uso)";
 const std::u16string kUnit = u" %";
+constexpr char16_t kNoBreakSpace = u'\u00A0';
 
 bool ShowsWholePercent(Desktop desktop) {
   return desktop == Desktop::Gnome49 || desktop == Desktop::Gnome50;
@@ -190,6 +191,18 @@ std::u16string Choices(const DesktopScale& scale, const ScaleChoice& choice,
   return text;
 }
 
+// The table's cells wrap: each unit stays on the line of its number.
+std::u16string UnitsKept(std::u16string text) {
+  for (const std::u16string_view unit : {std::u16string_view(u"%"), std::u16string_view(u"PPI")}) {
+    const std::u16string spaced = u" " + std::u16string(unit);
+    for (std::size_t at = text.find(spaced); at != std::u16string::npos;
+         at = text.find(spaced, at + 1)) {
+      text[at] = kNoBreakSpace;
+    }
+  }
+  return text;
+}
+
 DesktopRow RowOf(const DesktopScale& scale, const ScaleChoice& choice, bool fractional,
                  const std::vector<Scale>& offers, bool inUse, std::u16string_view separator) {
   // A line each, so that the column stays narrow.
@@ -201,10 +214,10 @@ DesktopRow RowOf(const DesktopScale& scale, const ScaleChoice& choice, bool frac
     desktop += u"\n" + kInUse;
   }
   return {desktop,
-          ScaleText(scale.desktop, choice.scale.value, separator),
+          UnitsKept(ScaleText(scale.desktop, choice.scale.value, separator)),
           WorkspaceText(choice.workspace),
-          Why(scale, fractional, separator),
-          Choices(scale, choice, offers, separator),
+          UnitsKept(Why(scale, fractional, separator)),
+          UnitsKept(Choices(scale, choice, offers, separator)),
           inUse};
 }
 
