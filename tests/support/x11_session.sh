@@ -2,7 +2,8 @@
 # What the tests of the program on a real X server with a window manager share. Source it, then
 #   start_session PROGRAM LOCALE [VARIABLE=VALUE ...]
 # starts openbox and the program, and leaves the main window active, its id in `window` and the
-# program's pid in `app`. Every wait has its bound and says what it waited for when it gives up.
+# program's pid in `app`; start_openbox starts the window manager alone. Every wait has its bound
+# and says what it waited for when it gives up.
 
 failures=0
 fail() {
@@ -24,9 +25,19 @@ within() {
 }
 
 wm=
+wm_log=$(mktemp)
 app=
-trap 'kill $app $wm 2>/dev/null || true' EXIT
+trap 'kill $app $wm 2>/dev/null || true; rm -f "$wm_log"' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# Starts openbox and waits until it manages the screen; where it does not, tells what it said.
+start_openbox() {
+  openbox >"$wm_log" 2>&1 &
+  wm=$!
+  within 20 "openbox to manage the screen" wm_running && return 0
+  cat "$wm_log"
+  return 1
+}
 main_window() { xdotool search --onlyvisible --pid "$app" --name '^Dimensioni zendaro$' | head -1; }
 window_named() { xdotool search --onlyvisible --pid "$app" --name "^$1\$" | head -1; }
 active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
@@ -37,9 +48,7 @@ primary() { xclip -o -selection primary 2>/dev/null || true; }
 start_session() {
   local program=$1 locale=$2
   shift 2
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  within 20 "openbox to manage the screen" wm_running || exit 1
+  start_openbox || exit 1
   env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$@" "$program" &
   app=$!
   within 20 "the window to be mapped" main_window || exit 1
