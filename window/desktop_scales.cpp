@@ -35,6 +35,7 @@ std::u16string_view DesktopName(Desktop desktop) {
 
 namespace {
 
+// Where a choice leaves parts of pixels, the sharp scale offered nearest it.
 void SetNearestSharp(ScaleChoice& choice, const std::vector<Scale>& offers) {
   if (choice.scale.whole) {
     return;
