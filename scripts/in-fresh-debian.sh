@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command, as root, in a clean clone of this repository's HEAD inside a fresh minimal
 # Debian root, so that a step which only works thanks to this machine's own set-up fails.
-#   scripts/in-fresh-debian.sh bookworm|trixie command [argument ...]
+#   scripts/in-fresh-debian.sh bookworm|trixie|forky command [argument ...]
 # The base root of each release is made once with mmdebstrap and kept in ZENDARO_ROOT_CACHE
 # (/var/cache/zendaro-ci unless set); every run unpacks a new copy of it. Downloaded packages are
 # kept there too, so that a rerun does not fetch them again; each run gets hard links to them
 # rather than the folder itself, so that runs side by side do not wait for each other's apt.
 # Needs root: it mounts and chroots.
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 bookworm|trixie command [argument ...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 bookworm|trixie|forky command [argument ...]" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root" >&2; exit 2; }
 suite=$1
 shift
+case $suite in
+  bookworm | trixie | forky) ;;
+  *) echo "$0: $suite: not a release this project is tested on" >&2; exit 2 ;;
+esac
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache=${ZENDARO_ROOT_CACHE:-/var/cache/zendaro-ci}
 base=$cache/$suite-base.tar
@@ -33,7 +37,10 @@ if [ ! -f "$base" ]; then
   fi
   mirror=$(debian_mirror)
   echo "Making the base $suite root from ${mirror:=http://deb.debian.org/debian} ($base)"
-  mmdebstrap --variant=minbase --format=tar "$suite" "$base.partial" "$mirror" \
+  # A mirror's lists of a release that is still moving may be past their Valid-Until date; the
+  # signature is still checked. The option stays in the root, for the command's own apt.
+  mmdebstrap --variant=minbase --format=tar --aptopt='Acquire::Check-Valid-Until "false"' \
+    "$suite" "$base.partial" "$mirror" \
     >"$cache/$suite-base.log" 2>&1 || { tail -20 "$cache/$suite-base.log"; exit 1; }
   mv "$base.partial" "$base"
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need ("run"), or those and what
 # the tests, the Debian package and the benchmarks need too ("test"); skips apt when they are
-# all there already. The names are those of Debian 12 and 13 alike.
+# all there already. The names are those of Debian 12, 13 and testing alike.
 #   scripts/install-deps.sh run|test
 set -euo pipefail
 
@@ -30,6 +30,7 @@ test=(
   qt6ct  # colour schemes switched while the window runs
   mutter  # the Wayland compositors desktops run, for the window test and the benchmark
   kwin-wayland kwin-style-breeze  # KWin, and the title bar it draws by default
+  gnome-shell  # run headless, it tells its version as it does on a GNOME desktop
   sway
   gir1.2-atspi-2.0 python3-gi  # the window test reads and presses it as a screen reader does
 )

@@ -2,7 +2,7 @@
 # shellcheck disable=SC2034  # what it sets is for the caller that sources it
 # Starts one of the headless Wayland compositors desktops use, for a test or a benchmark run.
 # Source it, then
-#   start_compositor weston|mutter|kwin|sway FOLDER [two]
+#   start_compositor weston|mutter|gnome-shell|kwin|sway FOLDER [two]
 # with a session bus in DBUS_SESSION_BUS_ADDRESS (mutter and KWin want one) and FOLDER an empty
 # folder of the caller's, that others may pass through (for sway as root), which receives the
 # compositor's runtime files and its log (FOLDER/compositor.log). "two" asks mutter and KWin for
@@ -10,7 +10,8 @@
 # compositor_display to the socket's full path, for WAYLAND_DISPLAY. Otherwise sets
 # compositor_problem ("is not installed", "did not start") and returns 1.
 
-declare -A compositor_binaries=([weston]=weston [mutter]=mutter [kwin]=kwin_wayland [sway]=sway)
+declare -A compositor_binaries=([weston]=weston [mutter]=mutter [gnome-shell]=gnome-shell
+  [kwin]=kwin_wayland [sway]=sway)
 
 start_compositor() {
   local name=$1 folder=$2 outputs=${3:-one} binary runtime socket found=() user=() more=()
@@ -30,6 +31,11 @@ start_compositor() {
       env XDG_RUNTIME_DIR="$runtime" "$binary" --headless --wayland --no-x11 \
         --virtual-monitor 1280x1024 "${more[@]}" --wayland-display "$socket" \
         >"$folder/compositor.log" 2>&1 &
+      ;;
+    gnome-shell)
+      env XDG_RUNTIME_DIR="$runtime" "$(dirname "${BASH_SOURCE[0]}")/with_system_bus.sh" \
+        "$binary" --headless --wayland --no-x11 \
+        --virtual-monitor 1280x1024 --wayland-display "$socket" >"$folder/compositor.log" 2>&1 &
       ;;
     kwin)
       # KWin refuses root while its binary carries file capabilities; a copy carries none.
