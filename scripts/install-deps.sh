@@ -25,6 +25,7 @@ test=(
   openbox  # a window manager, so that keys reach the window as on a desktop
   xdotool xclip  # keys typed into the real window, its clipboard read by another program
   clang libclang-rt-dev clang-format git
+  llvm  # llvm-symbolizer, so that a sanitizer report names the functions
   desktop-file-utils appstream man-db file fontconfig
   build-essential debhelper dpkg-dev lintian
   qt6ct  # colour schemes switched while the window runs
