@@ -41,31 +41,15 @@ class ScreensTest : public WindowFixture {
 
   QLineEdit* Entry(const char* name) { return Find<QLineEdit>(name); }
 
-  // The screens' items of the diagonal's menu, in order.
+  // The screens' items of the diagonal's menu, in order, choosing `choose` in it.
   QStringList ScreenItems(const QString& choose = {}) {
     QLineEdit* edit = Entry("Text1");
-    QStringList items;
-    QTimer timer;
     const auto open = [edit] { emit edit->customContextMenuRequested(edit->rect().center()); };
-    // The menu's items in its own order: the map of InPopupMenu sorts them.
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) {
-        return;
+    QStringList items;
+    for (const auto& [text, enabled] : InPopupMenuInOrder(open, choose)) {
+      if (text.startsWith("Questo schermo: ") || text.startsWith("Schermo ")) {
+        items << text;
       }
-      timer.stop();
-      for (const QAction* action : menu->actions()) {
-        if (action->text().startsWith("Questo schermo: ") ||
-            action->text().startsWith("Schermo ")) {
-          items << action->text();
-        }
-      }
-      menu->close();
-    });
-    timer.start(5);
-    open();
-    if (!choose.isEmpty()) {
-      InPopupMenu(open, choose);
     }
     return items;
   }
@@ -87,7 +71,8 @@ TEST_F(ScreensTest, ListsEveryScreenByNameAndEachFillsItsOwnFigures) {
     EXPECT_TRUE(named[0].contains(" " + screen.pixelsH + "×" + screen.pixelsV))
         << named[0].toStdString();
     Entry("Text1")->setText("15.6");
-    ScreenItems(named[0]);
+    // Opened again, the menu offers the same screens in the same order.
+    EXPECT_EQ(ScreenItems(named[0]), items);
     EXPECT_EQ(Entry("Text1")->text(), screen.diagonal.isEmpty() ? "15.6" : screen.diagonal);
     EXPECT_EQ(Entry("Text2")->text(), screen.pixelsH);
     EXPECT_EQ(Entry("Text3")->text(), screen.pixelsV);
