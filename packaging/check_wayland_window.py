@@ -57,8 +57,8 @@ def results(frame):
 
 
 # libwayland names an object interface@id, from 1.22 interface#id.
-def requests(log, name):
-    return re.findall(rf"-> \w+[@#]\d+\.{name}\((.*)\)", log)
+def requests(log, name, interface=r"\w+"):
+    return re.findall(rf"-> {interface}[@#]\d+\.{name}\((.*)\)", log)
 
 
 def uses_egl(pid):
@@ -67,12 +67,22 @@ def uses_egl(pid):
         return "libEGL_" in maps.read()
 
 
+def check_app_ids(log, app_id):
+    """The desktop matches the window to its menu entry by its app id, and may grant the
+    activation Qt asks for on show by its token's: each names the program, none another."""
+    named = f'"{app_id}"'
+    toplevel = requests(log, "set_app_id", "xdg_toplevel")
+    check(toplevel and all(given == named for given in toplevel),
+          f"the window's app id set as {toplevel}")
+    token = requests(log, "set_app_id", "xdg_activation_token_v1")
+    check(all(given == named for given in token), f"the activation's app id set as {token}")
+
+
 def check_log(log, app_id, content_height, pid):
     toplevel = check("xdg_wm_base" in log and requests(log, "get_toplevel"), "no xdg toplevel")
-    titles = requests(log, "set_title")
-    app_ids = requests(log, "set_app_id")
+    titles = requests(log, "set_title", "xdg_toplevel")
     check(titles == [f'"{TITLE}"'], f"title set as {titles}")
-    check(app_ids == [f'"{app_id}"'], f"app id set as {app_ids}")
+    check_app_ids(log, app_id)
     modes = re.findall(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\((\d)\)", log)
     geometries = requests(log, "set_window_geometry")
     check(geometries, "no window geometry set")
