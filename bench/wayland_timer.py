@@ -20,40 +20,47 @@ import threading
 import time
 
 TIMEOUT_S = 20
-# libwayland stamps with the real-time clock in microseconds, cut to 32 bits: "[1234567.890]";
-# from 1.22 it names the event queue too, and objects interface#id rather than interface@id.
-STAMP = re.compile(
-    r"^\[\s*(\d+)\.(\d{3})\]\s+(?:\{[^}]*\}\s+)?->\s+wl_surface[@#](\d+)\.(attach|commit)\(")
-WRAP = 1 << 32
+# libwayland stamps with the real-time clock: up to 1.23 in microseconds cut to 32 bits and
+# written as milliseconds, "[1234567.890]"; 1.26 writes the time of day in UTC,
+# "[12:34:56.789012]". From 1.22 it names the event queue too, and objects interface#id rather
+# than interface@id.
+STAMP = re.compile(r"^\[\s*(?:(\d+)\.(\d{3})|(\d\d):(\d\d):(\d\d)\.(\d{6}))\]\s+"
+                   r"(?:\{[^}]*\}\s+)?->\s+wl_surface[@#](\d+)\.(attach|commit)\(")
+DAY_US = 86400 * 1000 * 1000
 
 
-def now_stamp():
-    return (time.clock_gettime_ns(time.CLOCK_REALTIME) // 1000) % WRAP
+def stamp_us(match):
+    """A line's stamp in microseconds, and the span after which its clock starts again."""
+    ms, fraction, hours, minutes, seconds, micro = match.groups()[:6]
+    if ms is not None:
+        return int(ms) * 1000 + int(fraction), 1 << 32
+    return ((int(hours) * 60 + int(minutes)) * 60 + int(seconds)) * 1000000 + int(micro), DAY_US
 
 
 def launch(command):
     """Milliseconds from the exec to the first frame committed, and the peak RSS in MiB."""
     environment = dict(os.environ, WAYLAND_DEBUG="client", QT_QPA_PLATFORM="wayland")
-    start = now_stamp()
+    start = time.clock_gettime_ns(time.CLOCK_REALTIME) // 1000
     child = subprocess.Popen([command], env=environment, stdout=subprocess.DEVNULL,
                              stderr=subprocess.PIPE, text=True, errors="replace")
-    # A program that hangs writes nothing more: killing it ends the reading.
-    deadline = threading.Timer(TIMEOUT_S, child.kill)
+    # A program that hangs writes nothing more: killing it ends the reading. Killed by its pid,
+    # not through Popen, which would reap a child that has ended and leave wait4 nothing.
+    deadline = threading.Timer(TIMEOUT_S, os.kill, (child.pid, signal.SIGKILL))
     deadline.start()
     attached = set()
     frame_ms = None
     for line in child.stderr:
         match = STAMP.match(line)
         if match:
-            stamp = int(match.group(1)) * 1000 + int(match.group(2))
-            surface, request = match.group(3), match.group(4)
+            stamp, wrap = stamp_us(match)
+            surface, request = match.group(7), match.group(8)
             if request == "attach":
                 attached.add(surface)
             elif surface in attached:
-                frame_ms = ((stamp - start) % WRAP) / 1000
+                frame_ms = ((stamp - start) % wrap) / 1000
                 break
     deadline.cancel()
-    child.send_signal(signal.SIGKILL)
+    os.kill(child.pid, signal.SIGKILL)
     child.stderr.close()
     _, _, usage = os.wait4(child.pid, 0)
     if frame_ms is None:
