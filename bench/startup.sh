@@ -2,12 +2,13 @@
 # Times the program's start-up against a bare Qt window (bench/floor_window) in the conditions
 # users have, each as its own interleaved run, prints each run's figures, then one table of the
 # program's medians over the floor's. A condition whose packages are missing is skipped with a
-# line that says so. --short makes every run one launch with no warm-up, to keep it working.
+# line that says so. --short makes every run one launch after one warm-up, to keep it working:
+# the first launch of a run pays what a desktop has long paid for (see Xvfb below).
 #   bench/startup.sh [--short] [BUILD_DIR]
 set -euo pipefail
 runs=(--runs 21 --warmup 3)
 if [ "${1:-}" = "--short" ]; then
-  runs=(--runs 1 --warmup 0)
+  runs=(--runs 1 --warmup 1)
   shift
 fi
 build=${1:-build/perf}
@@ -24,7 +25,10 @@ summary=("| condition | map | first paint | peak RSS |" "| --- | --- | --- | ---
 notes=()
 
 # Xvfb picks a free display itself and tells which. Large enough for the window at scale 2.
-exec 3< <(Xvfb -displayfd 1 -screen 0 3840x2160x24 -nolisten tcp 2>"$work/xvfb.log")
+# It keeps what clients leave on it from one run to the next, as a desktop's server does for its
+# session: GTK's first client on a server probes its GL visuals, loading the GL driver (60 MiB
+# with llvmpipe), and leaves them on the root window for every later one.
+exec 3< <(Xvfb -displayfd 1 -screen 0 3840x2160x24 -nolisten tcp -noreset 2>"$work/xvfb.log")
 pids+=($!)
 if ! read -r -t 10 number <&3; then
   echo "$0: Xvfb did not start:" >&2
