@@ -1,7 +1,7 @@
 // Times how long programs take to show their first window on an X display (an Xvfb), as a user
 // waits for it: from the exec to the first top-level window mapped, exposed and painted, and
-// the peak memory of the process. Optionally also a click on the first program's window and
-// the time until a given area of it is repainted.
+// the peak memory of the process. Optionally also a click on each program's window, and for the
+// first the time until a given area of it is repainted.
 //
 //   launch_timer [--runs N] [--warmup N] [--click X,Y --watch X,Y,W,H] LABEL=COMMAND...
 //
@@ -93,6 +93,9 @@ class Timer {
     std::map<Window, unsigned long> watchedFrom;  // our first request's serial per new window
     Clock::time_point clicked;
     bool waitingForClick = false;
+    // The others are clicked at the same place too, and end at their first repaint after it, so
+    // that every peak memory is taken over the same life: started, settled, clicked, repainted.
+    const bool timesClick = &command == &options.commands.front();
     bool done = false;
     while (!done && MillisecondsSince(start) < kLaunchTimeoutMs) {
       if (!NextEvent(100)) {
@@ -125,7 +128,7 @@ class Timer {
         }
         if (launch.painted == 0) {
           launch.painted = MillisecondsSince(start);
-          if (!options.click || &command != &options.commands.front()) {
+          if (!options.click) {
             done = true;
           } else {
             Settle();
@@ -133,6 +136,8 @@ class Timer {
             clicked = Clock::now();
             waitingForClick = true;
           }
+        } else if (waitingForClick && !timesClick) {
+          done = true;
         } else if (waitingForClick && options.watch.Intersects(damage.area)) {
           launch.click = MillisecondsSince(clicked);
           done = true;
