@@ -26,22 +26,6 @@ expect_clipboard() {
   fi
 }
 
-shown_windows() { xdotool search --onlyvisible --pid $app 2>/dev/null | wc -l; }
-
-# Presses `keys` and waits up to 5 s for the menu they open, then chooses in it with `choice`.
-in_menu() {
-  local keys=$1 choice=$2 before
-  before=$(shown_windows)
-  more_shown() { [ "$(shown_windows)" -gt "$1" ]; }
-  xdotool key "$keys"
-  if within 5 "the menu of $keys" more_shown "$before"; then
-    # shellcheck disable=SC2086 # one key a word
-    xdotool key --delay 50 $choice
-  else
-    fail "$keys opened no menu"
-  fi
-}
-
 # Results of 15.6" at 1366x768, the entries the window starts with.
 all_results="b = 34,54 cm
 a = 19,42 cm

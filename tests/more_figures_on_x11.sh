@@ -86,9 +86,8 @@ compute 27 2560 1440
 xdotool windowactivate "$(more_figures)"
 within 5 "Altri dati to be active" is_active "Altri dati" || exit 1
 printf 'untouched' | xclip -selection clipboard
-xdotool key Tab shift+Tab End shift+F10
-sleep 0.5
-xdotool key Down Return
+xdotool key Tab shift+Tab End
+in_menu shift+F10 "Down Return"
 holds() { [ "$(clipboard)" = "$1" ]; }
 within 5 "Copia to copy the whole figure" holds "59,77 cm = 23,53 pollici" ||
   fail "Copia with nothing selected copied [$(clipboard)]"

@@ -2,8 +2,9 @@
 # What the tests of the program on a real X server with a window manager share. Source it, then
 #   start_session PROGRAM LOCALE [VARIABLE=VALUE ...]
 # starts openbox and the program, and leaves the main window active, its id in `window` and the
-# program's pid in `app`; start_openbox starts the window manager alone. Every wait has its bound
-# and says what it waited for when it gives up.
+# program's pid in `app`; start_openbox starts the window manager alone; press types keys as a
+# user does, and in_menu chooses in the menu they open. Every wait has its bound and says what it
+# waited for when it gives up.
 
 failures=0
 fail() {
@@ -44,6 +45,46 @@ active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 is_active() { [ "$(active_name)" = "$1" ]; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 primary() { xclip -o -selection primary 2>/dev/null || true; }
+
+# The keycode of the first key whose plain level is `keysym`. awk reads all of xmodmap's list, so
+# that xmodmap never writes to a closed pipe.
+keycode_of() {
+  xmodmap -pke | awk -v keysym="$1" '$4 == keysym && !code { code = $2 } END { print code }'
+}
+
+# Presses key combinations as `xdotool key` does, each function key by its keycode: from
+# xkeyboard-config 2.4x on, a function key's plain level is also reached with Alt, which xdotool
+# 3.20160805 takes for a modifier the key needs, so that its shift+F10 reaches the program as
+# Shift+Alt+F10, which no user typed.
+press() {
+  local combos=() combo key names parts
+  for combo in "$@"; do
+    parts=()
+    IFS=+ read -ra names <<<"$combo"
+    for key in "${names[@]}"; do
+      [[ $key =~ ^F[0-9]+$ ]] && key=$(keycode_of "$key")
+      parts+=("$key")
+    done
+    combos+=("$(IFS=+ && echo "${parts[*]}")")
+  done
+  xdotool key "${combos[@]}"
+}
+
+shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+more_shown_than() { [ "$(shown_windows)" -gt "$1" ]; }
+
+# Presses `keys` and waits up to 5 s for the menu they open, then chooses in it with `choice`.
+in_menu() {
+  local keys=$1 choice=$2 before
+  before=$(shown_windows)
+  press "$keys"
+  if within 5 "the menu of $keys" more_shown_than "$before"; then
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key --delay 50 $choice
+  else
+    fail "$keys opened no menu"
+  fi
+}
 
 start_session() {
   local program=$1 locale=$2
