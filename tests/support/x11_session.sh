@@ -72,8 +72,10 @@ press() {
 
 shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 more_shown_than() { [ "$(shown_windows)" -gt "$1" ]; }
+as_many_shown() { [ "$(shown_windows)" -eq "$1" ]; }
 
-# Presses `keys` and waits up to 5 s for the menu they open, then chooses in it with `choice`.
+# Presses `keys` and waits up to 5 s for the menu they open, then chooses in it with `choice`,
+# which closes it; a menu that opens again, as a key handled twice would, stays shown.
 in_menu() {
   local keys=$1 choice=$2 before
   before=$(shown_windows)
@@ -81,6 +83,7 @@ in_menu() {
   if within 5 "the menu of $keys" more_shown_than "$before"; then
     # shellcheck disable=SC2086 # one key a word
     xdotool key --delay 50 $choice
+    within 5 "the menu of $keys to close" as_many_shown "$before" || fail "$keys left a menu open"
   else
     fail "$keys opened no menu"
   fi
