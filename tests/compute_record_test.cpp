@@ -25,14 +25,21 @@ TEST(ComputeRecordTest, HoldsTheFiguresTheEntriesGive) {
     std::optional<double> blendDistanceCm;
     bool desktops;
     bool aspect;
+    bool pastEveryMode = false;
   } cases[] = {
       {{u"27", u"2560", u"1440"}, 108.785539, 80.2669, true, true},
       {{u"13.3", u"2560", u"1600"}, 226.983005, 38.4693, true, true},
       {{u"15.6", u"1920", u"1080"}, 141.211998, 61.8352, true, true},
       {{u"24", u"1920", u"1080"}, 91.787799, 95.1311, true, true},
       {{u"10", u"3", u"4"}, 0.5, 17463.75, true, true},
-      // Pixels no display mode has still have a density.
+      // Pixels no display mode has still have a density; past 65535 either way no desktop
+      // takes them.
       {{u"15.6", u"1366.5", u"768"}, 100.482609, 86.9056, false, true},
+      {{u"60", u"65535", u"1080"}, 1092.398, 7.994, true, true},
+      {{u"60", u"65536", u"1080"}, 1092.415, 7.994, false, true, true},
+      {{u"60", u"1080", u"65535"}, 1092.398, 7.994, true, true},
+      {{u"60", u"1080", u"65536"}, 1092.415, 7.994, false, true, true},
+      {{u"-60", u"65536", u"1080"}, std::nullopt, std::nullopt, false, true, true},
       // A density of a negative diagonal or count means nothing, nor does an aspect of a
       // negative count.
       {{u"-24", u"1920", u"1080"}, std::nullopt, std::nullopt, false, true},
@@ -50,6 +57,7 @@ TEST(ComputeRecordTest, HoldsTheFiguresTheEntriesGive) {
     ExpectNear(record.blendDistanceCm, c.blendDistanceCm, 0.1, "distance");
     EXPECT_EQ(record.desktops.has_value(), c.desktops);
     EXPECT_EQ(record.aspect.has_value(), c.aspect);
+    EXPECT_EQ(record.pastEveryMode, c.pastEveryMode);
     EXPECT_FALSE(record.comparison) << "there was no compute before";
   }
 }

@@ -7,6 +7,7 @@
 #include "compute_fixture.h"
 #include "desktop_scales.h"
 #include "more_figures_sheet.h"
+#include "results_text.h"
 
 namespace zendaro {
 namespace {
@@ -171,6 +172,37 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
   for (const SheetSection& other : {sheet.sections[0], sheet.sections[1]}) {
     EXPECT_EQ(other.remark, u"");
     EXPECT_TRUE(other.desktops.empty());
+  }
+}
+
+// Past 65535 pixels either way no desktop takes the mode: the section stays, with a line that says
+// why it has no figures, in the window and in the copied text; up to 65535 the figures show.
+TEST(MoreFiguresSheetModesTest, TheDesktopsSectionSaysWhyNoDesktopTakesTheMode) {
+  const std::u16string none =
+      u"Nessuna scala da indicare: nessun desktop accetta una modalità video di oltre 65535 "
+      u"pixel per lato.";
+  const struct {
+    std::u16string pixelsH, pixelsV;
+    bool figures;
+  } cases[] = {
+      {u"65535", u"1080", true},  {u"65536", u"1080", false},  {u"1080", u"65535", true},
+      {u"1080", u"65536", false}, {u"1e300", u"1e300", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.pixelsH + u"x" + c.pixelsV));
+    HeadlessProgram program(u",");
+    program.Compute(u"60", c.pixelsH, c.pixelsV);
+    const ResultsOnScreen& results = program.model.Results();
+    const MoreFiguresSheet sheet = SheetOf(results, {u"GNOME 49.1", Desktop::Gnome49, true});
+    ASSERT_EQ(Titles(sheet), (std::vector<std::u16string>{u"Dimensioni", u"Pixel",
+                                                          u"Scala predefinita dei desktop"}));
+    const SheetSection& desktops = sheet.sections[2];
+    EXPECT_EQ(desktops.desktops.empty(), !c.figures);
+    EXPECT_EQ(desktops.remark == none, !c.figures);
+    EXPECT_EQ(desktops.lead.empty(), !c.figures) << "no row to mark as in use";
+    const std::u16string copied = AllResultsText(results);
+    EXPECT_EQ(copied.find(u"\nGNOME 43 = ") != std::u16string::npos, c.figures);
+    EXPECT_EQ(copied.ends_with(u"\n" + none), !c.figures);
   }
 }
 

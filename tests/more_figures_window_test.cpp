@@ -375,6 +375,48 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   }
 }
 
+// Past 65535 pixels either way the desktops' section stays, with a line in place of the table that
+// the Tab key reaches and a screen reader reads, under the section's title.
+TEST_F(MoreFiguresWindowTest, TheDesktopsSectionTellsWhyItHasNoTable) {
+  const QString none =
+      "Nessuna scala da indicare: nessun desktop accetta una modalità video di oltre 65535 pixel "
+      "per lato.";
+  const struct {
+    QString pixelsH, pixelsV;
+    bool table;
+  } cases[] = {
+      {"65535", "1080", true},
+      {"65536", "1080", false},
+      {"1080", "65535", true},
+      {"1080", "65536", false},
+  };
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.pixelsH + "x" + c.pixelsV).toStdString());
+    Compute("60", c.pixelsH, c.pixelsV);
+    QGroupBox* section = nullptr;
+    for (QGroupBox* box : Companion()->findChildren<QGroupBox*>()) {
+      section = box->title() == "Scala predefinita dei desktop" ? box : section;
+    }
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->findChild<DesktopTable*>() != nullptr, c.table);
+    QLabel* said = nullptr;
+    for (QLabel* label : section->findChildren<QLabel*>()) {
+      said = label->text() == none ? label : said;
+    }
+    ASSERT_EQ(said != nullptr, !c.table);
+    if (said != nullptr) {
+      EXPECT_TRUE(said->focusPolicy() & Qt::TabFocus);
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(said);
+      ASSERT_NE(read, nullptr);
+      EXPECT_EQ(read->text(QAccessible::Name), none);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(section)->text(QAccessible::Name),
+                "Scala predefinita dei desktop");
+    }
+  }
+}
+
 // A figure's "Copia" is there with nothing selected, and copies the whole value, as Ctrl+C does.
 TEST_F(MoreFiguresWindowTest, CopiaCopiesTheWholeValueWithNothingSelected) {
   Compute("27", "2560", "1440");

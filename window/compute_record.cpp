@@ -1,6 +1,7 @@
 #include "compute_record.h"
 
 #include "pixel_density.h"
+#include "screen_size.h"
 #include "viewing_distance.h"
 
 namespace zendaro {
@@ -12,6 +13,10 @@ std::optional<double> DensityOf(const Figures& figures) {
     return std::nullopt;
   }
   return PixelsPerInch(figures.diagonalInches, figures.pixels->countH, figures.pixels->countV);
+}
+
+bool PastEveryMode(const std::optional<PixelFigures>& pixels) {
+  return pixels && (pixels->countH > kLargestModeCount || pixels->countV > kLargestModeCount);
 }
 
 ComparedScreen Compared(const ComputeRecord& record) {
@@ -44,6 +49,7 @@ ComputeRecord RecordOf(const Figures& figures, const ComputeRecord* before) {
       density,
       density ? PixelBlendDistanceCm(*density) : std::nullopt,
       pixels ? DesktopScales(figures.diagonalInches, pixels->countH, pixels->countV) : std::nullopt,
+      PastEveryMode(pixels),
       std::nullopt,
       std::nullopt,
   };

@@ -25,6 +25,9 @@ struct ComputeRecord {
   std::optional<double> pixelsPerInch;    // along the diagonal
   std::optional<double> blendDistanceCm;  // past which single pixels can't be told apart
   std::optional<std::array<DesktopScale, kDesktopCount>> desktops;
+  // From a resolution with more pixels either way than any display mode holds, which no
+  // desktop takes: none of them has a scale for it.
+  bool pastEveryMode = false;
   // Against the compute before, when there was one; each desktop's scales for a window of the
   // same size on this screen and that one, when both come from resolutions it takes.
   std::optional<ScreenComparison> comparison;

@@ -288,6 +288,14 @@ std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string
   return lines;
 }
 
+std::u16string NoDesktopsText(const ComputeRecord& record) {
+  if (!record.pastEveryMode) {
+    return u"";
+  }
+  return u"Nessuna scala da indicare: nessun desktop accetta una modalità video di oltre " +
+         WholeNumber(static_cast<std::int64_t>(kLargestModeCount)) + u" pixel per lato.";
+}
+
 std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopInUse& inUse,
                                     std::u16string_view separator) {
   std::vector<DesktopRow> rows;

@@ -36,6 +36,10 @@ std::vector<FigureLine> SameSizeLines(const ComputeRecord& record, std::u16strin
                                       std::u16string_view beforeLabel,
                                       std::u16string_view separator);
 
+// Said instead of the desktops' scales where no desktop takes a mode of the record's counts, a line
+// of its own: "Nessuna scala da indicare: …"; empty otherwise.
+std::u16string NoDesktopsText(const ComputeRecord& record);
+
 // One row of the desktops' table in "Altri dati".
 struct DesktopRow {
   // "GNOME 49", "GNOME 49\nfrazionaria", with a line "(in uso)" for the one in use.

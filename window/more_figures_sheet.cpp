@@ -149,6 +149,20 @@ void Add(MoreFiguresSheet& sheet, SheetSection section) {
   }
 }
 
+// The desktops' table with its caveat; where no desktop takes the mode, the section stays with
+// only a line that says so, rather than vanish without a word.
+void AddDesktops(MoreFiguresSheet& sheet, const ComputeRecord& record, const DesktopInUse& inUse,
+                 std::u16string_view separator) {
+  if (std::u16string none = NoDesktopsText(record); !none.empty()) {
+    sheet.sections.push_back({kDesktopsTitle, {}, std::move(none)});
+    return;
+  }
+  SheetSection desktops{kDesktopsTitle, {}, std::u16string(kDesktopScalesCaveat)};
+  desktops.lead = InUseText(inUse);
+  desktops.desktops = DesktopRows(record, inUse, separator);
+  Add(sheet, std::move(desktops));
+}
+
 // Only screens of real sides can be drawn to one scale.
 bool Drawable(const Figures& figures) {
   return IsPositiveNumber(figures.sideA) && IsPositiveNumber(figures.sideB);
@@ -166,10 +180,7 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
   const std::u16string& separator = results.Separator();
   Add(sheet, Sizes(*now, separator));
   Add(sheet, LinesOf(kPixelsTitle, kPixelFigures, *now, separator));
-  SheetSection desktops{kDesktopsTitle, {}, std::u16string(kDesktopScalesCaveat)};
-  desktops.lead = InUseText(inUse);
-  desktops.desktops = DesktopRows(*now, inUse, separator);
-  Add(sheet, std::move(desktops));
+  AddDesktops(sheet, *now, inUse, separator);
   if (const ComputeRecord* before = results.Earlier()) {
     const Labelled nowScreen{*now, LabelOf(*now, separator)};
     const Labelled beforeScreen{*before, LabelOf(*before, separator)};

@@ -109,6 +109,9 @@ std::u16string AllResultsText(const ResultsOnScreen& results) {
   for (const FigureLine& desktop : DesktopLines(*record, separator)) {
     text += Line(desktop);
   }
+  if (const std::u16string none = NoDesktopsText(*record); !none.empty()) {
+    text += none + u"\n";
+  }
   return Trimmed(std::move(text));
 }
 

@@ -9,7 +9,6 @@ namespace zendaro {
 
 namespace {
 
-constexpr double kLargestModeCount = 65535;   // a display mode's counts are 16 bits
 constexpr double kLaptopDiagonalInches = 20;  // below it, taken as a laptop's panel with a lid
 
 bool IsModeCount(double count) {

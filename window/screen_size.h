@@ -15,6 +15,9 @@ struct ScreenSize {
   bool laptop;  // an internal panel with a lid
 };
 
+// A display mode's counts are 16 bits: no desktop takes a mode past this many pixels either way.
+inline constexpr double kLargestModeCount = 65535;
+
 struct SizeMm {
   double width;
   double height;
@@ -22,8 +25,8 @@ struct SizeMm {
 
 // The screen of a compute's entries, as a display reporting its size in its EDID would be: the
 // size derived from the diagonal with square pixels, a laptop's panel below 20". None unless the
-// counts are whole, from 1 to 65535 as a display mode holds them, and the diagonal is positive
-// with a size in millimetres in a double's range.
+// counts are whole, from 1 to kLargestModeCount as a display mode holds them, and the diagonal is
+// positive with a size in millimetres in a double's range.
 std::optional<ScreenSize> ScreenOfDiagonal(double diagonalInches, double pixelsH, double pixelsV);
 
 // The size as the EDID's detailed timing carries it, in whole millimetres.
