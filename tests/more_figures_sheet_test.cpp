@@ -67,11 +67,13 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
         {u"densità", u"109,7 PPI"},
         {u"differenza larghezza", u"+19,89 cm (+33,3 %)"},
         {u"differenza densità", u"+0,9 PPI (+0,8 %)"},
-        // 108,8 and 109,7 PPI: the nearest offered leaves what there was.
+        // 108,8 and 109,7 PPI: the nearest offered is the scale the screen has already.
         {u"GNOME 50",
-         u"+1 % su 27\" 2560×1440; stessa misura con 100 % su 34\" 3440×1440 (scarto 1 %)"},
+         u"+1 % su 27\" 2560×1440; su 34\" 3440×1440 nessuna scala disponibile si avvicina più "
+         u"del 100 % che ha già"},
         {u"Plasma 6.3",
-         u"+1 % su 27\" 2560×1440; stessa misura con 115 % su 27\" 2560×1440 (scarto 1 %)"}},
+         u"+1 % su 27\" 2560×1440; su 27\" 2560×1440 nessuna scala disponibile si avvicina più "
+         u"del 115 % che ha già"}},
        u"34\" 3440×1440",
        u"27\" 2560×1440"},
       {[this] { Widescreen(); }, {}, {{u"larghezza b", u""}}, u"", u""},
@@ -115,8 +117,8 @@ TEST_F(MoreFiguresSheetTest, TellsFiguresTooLongOrTooSmallInAFormThatReads) {
   const Expected figures = {
       {u"densità", u"< 0,1 PPI"},
       {u"GNOME 50",
-       u"+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; stessa misura con 100 % su "
-       u"27\" 2560×1440 (scarto 100 %)"},
+       u"+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; su 27\" 2560×1440 nessuna scala "
+       u"disponibile si avvicina più del 100 % che ha già"},
       {u"sway",
        u"+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; stessa misura con "
        u"6,942 × 10¹⁰⁰ % su 27\" 2560×1440"},
@@ -172,6 +174,36 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
   for (const SheetSection& other : {sheet.sections[0], sheet.sections[1]}) {
     EXPECT_EQ(other.remark, u"");
     EXPECT_TRUE(other.desktops.empty());
+  }
+}
+
+// Each desktop's line of the pair: the scale to take where it offers one that comes nearer, else
+// why there is none.
+TEST(MoreFiguresSheetPairTest, SaysWhereNoOfferedScaleComesNearer) {
+  const struct {
+    std::u16string diagonal, pixelsH, pixelsV;
+    std::u16string desktop, line;
+  } cases[] = {
+      {u"14", u"2880", u"1800", u"GNOME 43",
+       u"+11 % su 27\" 2560×1440; su 14\" 2880×1800 nessuna scala disponibile si avvicina più del "
+       u"200 % che ha già"},
+      {u"14", u"2880", u"1800", u"GNOME 50",
+       u"+34 % su 27\" 2560×1440; stessa misura con 225 % su 14\" 2880×1800 (scarto 1 %)"},
+      {u"5", u"640", u"480", u"GNOME 43",
+       u"+47 % su 27\" 2560×1440; su 5\" 640×480 è disponibile solo il 100 %"},
+      {u"5", u"640", u"480", u"GNOME 48 (frazionaria)",
+       u"+47 % su 27\" 2560×1440; su 5\" 640×480 è disponibile solo il 100 %"},
+      {u"5", u"640", u"480", u"sway",
+       u"+47 % su 27\" 2560×1440; stessa misura con 147,08 % su 5\" 640×480"},
+      {u"5", u"1600", u"960", u"GNOME 43",
+       u"+243 % su 27\" 2560×1440; stessa misura con 200 % su 5\" 1600×960 (scarto 42 %)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.diagonal + u" " + c.pixelsH + u"x" + c.pixelsV));
+    HeadlessProgram program(u",");
+    program.Compute(u"27", u"2560", u"1440");
+    program.Compute(c.diagonal, c.pixelsH, c.pixelsV);
+    EXPECT_EQ(Value(SheetOf(program.model.Results(), {}), c.desktop), c.line);
   }
 }
 

@@ -93,6 +93,106 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
   }
 }
 
+// The scale suggested is one the desktop offers there, and never the one it has already: where
+// the nearest is that one, or it offers nothing but 100 %, it says so instead.
+TEST(ScreenPairTest, NeverTheScaleItHasNorOneItDoesNotOffer) {
+  const Entries large = {u"27", u"2560", u"1440"};
+  const Entries laptop = {u"14", u"2880", u"1800"};
+  const struct {
+    const char* name;
+    Entries before, now;
+    Desktop desktop;
+    Remedy remedy;
+    double suggested;
+  } cases[] = {
+      // The laptop at 200 % would need 223 %: 200 % is the nearest whole scale, 300 % farther.
+      {"GNOME 43, 223 %", large, laptop, Desktop::Gnome43, Remedy::KeepsItsScale, 2},
+      {"GNOME 50, 223 %", large, laptop, Desktop::Gnome50, Remedy::Rescale, 2.25},
+      {"sway, 223 %", large, laptop, Desktop::Sway, Remedy::Rescale, 2.230},
+      // 250 % halfway between 200 and 300 %: 22,7" 1920×1080 beside the laptop.
+      {"GNOME 43, 249 %",
+       {u"22.6", u"1920", u"1080"},
+       laptop,
+       Desktop::Gnome43,
+       Remedy::KeepsItsScale,
+       2},
+      {"GNOME 43, 251 %",
+       {u"22.8", u"1920", u"1080"},
+       laptop,
+       Desktop::Gnome43,
+       Remedy::Rescale,
+       3},
+      // Too small for any workspace of 800×480 pixels above 100 %, or at all: only 100 %,
+      // whether listed or not; sway takes any scale.
+      {"GNOME 43, 640×480",
+       large,
+       {u"5", u"640", u"480"},
+       Desktop::Gnome43,
+       Remedy::OnlyOneHundred,
+       1},
+      {"GNOME 48, 640×480",
+       large,
+       {u"5", u"640", u"480"},
+       Desktop::Gnome48,
+       Remedy::OnlyOneHundred,
+       1},
+      {"GNOME 49, 640×480",
+       large,
+       {u"5", u"640", u"480"},
+       Desktop::Gnome49,
+       Remedy::OnlyOneHundred,
+       1},
+      {"GNOME 50, 640×480",
+       large,
+       {u"5", u"640", u"480"},
+       Desktop::Gnome50,
+       Remedy::OnlyOneHundred,
+       1},
+      {"sway, 640×480", large, {u"5", u"640", u"480"}, Desktop::Sway, Remedy::Rescale, 1.4708},
+      {"GNOME 48, 799×480",
+       large,
+       {u"5", u"799", u"480"},
+       Desktop::Gnome48,
+       Remedy::OnlyOneHundred,
+       1},
+      {"GNOME 48, 800×480",
+       large,
+       {u"5", u"800", u"480"},
+       Desktop::Gnome48,
+       Remedy::OnlyOneHundred,
+       1},
+      // 125 % leaves 800×480 from 1000×600 on, and is then the one it has and the nearest.
+      {"GNOME 48, 999×600",
+       large,
+       {u"5", u"999", u"600"},
+       Desktop::Gnome48,
+       Remedy::OnlyOneHundred,
+       1},
+      {"GNOME 48, 1000×600",
+       large,
+       {u"5", u"1000", u"600"},
+       Desktop::Gnome48,
+       Remedy::KeepsItsScale,
+       1.25},
+      // 200 % leaves 800×480 from 1600×960 on.
+      {"GNOME 43, 1599×960",
+       large,
+       {u"5", u"1599", u"960"},
+       Desktop::Gnome43,
+       Remedy::OnlyOneHundred,
+       1},
+      {"GNOME 43, 1600×960", large, {u"5", u"1600", u"960"}, Desktop::Gnome43, Remedy::Rescale, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComputeRecord record = RecordOfComputes({c.before, c.now});
+    ASSERT_TRUE(record.sameSize);
+    const SameSize& same = Of(record, c.desktop);
+    EXPECT_EQ(same.remedy, c.remedy);
+    EXPECT_NEAR(same.suggested.value, c.suggested, 0.0005);
+  }
+}
+
 TEST(ScreenPairTest, NoneWhereEitherScreenHasNoDesktops) {
   EXPECT_FALSE(RecordOfComputes({{u"27", u"", u""}, {u"14", u"2880", u"1800"}}).sameSize);
   EXPECT_FALSE(RecordOfComputes({{u"27", u"2560", u"1440"}, {u"14", u"2880.5", u"1800"}}).sameSize);

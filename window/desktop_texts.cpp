@@ -236,11 +236,19 @@ std::u16string SameSizeText(const SameSize& same, Desktop desktop, std::u16strin
   if (ShowsNoPercent(same.largerBy)) {
     return u"della stessa misura su entrambi";
   }
+  const std::u16string changed(same.changesFirst ? nowLabel : beforeLabel);
   std::u16string text = u"+" + WholePercent(same.largerBy, separator) + u" % su " +
-                        std::u16string(same.largerOnFirst ? nowLabel : beforeLabel) +
-                        u"; stessa misura con " +
-                        ScaleText(desktop, same.suggested.value, separator) + u" su " +
-                        std::u16string(same.changesFirst ? nowLabel : beforeLabel);
+                        std::u16string(same.largerOnFirst ? nowLabel : beforeLabel) + u"; ";
+  // Never a scale it does not offer, nor the one it has already.
+  if (same.remedy == Remedy::OnlyOneHundred) {
+    return text + u"su " + changed + u" è disponibile solo il " + ScaleText(desktop, 1, separator);
+  }
+  if (same.remedy == Remedy::KeepsItsScale) {
+    return text + u"su " + changed + u" nessuna scala disponibile si avvicina più del " +
+           ScaleText(desktop, same.suggested.value, separator) + u" che ha già";
+  }
+  text += u"stessa misura con " + ScaleText(desktop, same.suggested.value, separator) + u" su " +
+          changed;
   if (!ShowsNoPercent(same.leftOver)) {
     text += u" (scarto " + WholePercent(std::fabs(same.leftOver), separator) + u" %)";
   }

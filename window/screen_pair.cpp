@@ -17,8 +17,34 @@ double ScaleOf(const DesktopScale& scale) {
   return scale.fractional ? scale.fractional->scale.value : scale.choice.scale.value;
 }
 
-const std::vector<Scale>& OffersOf(const DesktopScale& scale) {
-  return scale.fractional ? scale.offeredFractional : scale.offered;
+bool TakesAnyScale(const DesktopScale& scale) {
+  return scale.desktop == Desktop::Sway;
+}
+
+// A desktop that lists no scale for a screen too small for any but 100 % takes that one.
+std::vector<Scale> OffersOf(const DesktopScale& scale) {
+  const std::vector<Scale>& offers = scale.fractional ? scale.offeredFractional : scale.offered;
+  if (offers.empty() && !TakesAnyScale(scale)) {
+    return {{1, true}};
+  }
+  return offers;
+}
+
+// Scales worked out alike but for the last bits are the same scale.
+bool SameScale(double a, double b) {
+  constexpr double kLeeway = 1e-9;
+  return std::fabs(a - b) <= kLeeway;
+}
+
+Remedy RemedyOf(const DesktopScale& scale, double suggested) {
+  const std::vector<Scale> offers = OffersOf(scale);
+  const bool onlyOne =
+      !offers.empty() && std::all_of(offers.begin(), offers.end(),
+                                     [](const Scale& offer) { return SameScale(offer.value, 1); });
+  if (onlyOne) {
+    return Remedy::OnlyOneHundred;
+  }
+  return SameScale(suggested, ScaleOf(scale)) ? Remedy::KeepsItsScale : Remedy::Rescale;
 }
 
 // What remains between a window's size on both screens with `suggested` for the one of density
@@ -29,7 +55,7 @@ double LeftOver(double suggested, double ppi, double otherScale, double otherPpi
 
 Scale Suggested(const DesktopScale& scale, double ideal, double ppi, double otherScale,
                 double otherPpi) {
-  const std::vector<Scale>& offers = OffersOf(scale);
+  const std::vector<Scale> offers = OffersOf(scale);
   if (offers.empty()) {
     return {ideal, false};  // any scale, as sway takes
   }
@@ -71,6 +97,7 @@ SameSize SameSizeOnBoth(const PairedScreen& first, const PairedScreen& second) {
       Suggested(*changed.scale, same.ideal, changed.pixelsPerInch, keptScale, kept.pixelsPerInch);
   same.leftOver =
       LeftOver(same.suggested.value, changed.pixelsPerInch, keptScale, kept.pixelsPerInch);
+  same.remedy = RemedyOf(*changed.scale, same.suggested.value);
   return same;
 }
 
