@@ -22,6 +22,19 @@ namespace {
 
 class SmallScreenTest : public WindowFixture {
  protected:
+  // Computes the two screens in turn and opens "Altri dati", waiting for it to be active.
+  void ComputeBoth(const std::array<QString, 3>& before, const std::array<QString, 3>& now) {
+    for (const std::array<QString, 3>& screen : {before, now}) {
+      Find<QLineEdit>("Text1")->setText(screen[0]);
+      Find<QLineEdit>("Text2")->setText(screen[1]);
+      Find<QLineEdit>("Text3")->setText(screen[2]);
+      QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    QWidget* companion = Find("MoreFigures");
+    ASSERT_TRUE(QTest::qWaitFor([companion] { return QApplication::activeWindow() == companion; }));
+  }
+
   void SetUp() override {
     const QSize layout(965, 561);  // the window as it was drawn
     if (program.window.screen()->availableGeometry().size().expandedTo(layout) ==
@@ -104,51 +117,83 @@ TEST_F(SmallScreenTest, AltriDatiFitsTheScreenWithEveryFigureAndTheDrawing) {
 // A value shown whole fits its box; one too long for the screen is cut with "…" and told whole in
 // its tooltip, to a screen reader and in what is copied.
 TEST_F(SmallScreenTest, AValueTooLongForTheScreenIsCutAndToldWhole) {
-  for (const auto& [diagonal, h, v] :
-       {std::array{"27", "2560", "1440"}, {"1e100", "1366", "768"}}) {
-    Find<QLineEdit>("Text1")->setText(diagonal);
-    Find<QLineEdit>("Text2")->setText(h);
-    Find<QLineEdit>("Text3")->setText(v);
-    QTest::mouseClick(Find("Command1"), Qt::LeftButton);
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+  ComputeBoth({"27", "2560", "1440"}, {"1e100", "1366", "768"});
   QWidget* companion = Find("MoreFigures");
-  ASSERT_TRUE(QTest::qWaitFor([companion] { return QApplication::activeWindow() == companion; }));
   EXPECT_LE(companion->frameGeometry().width(), companion->screen()->availableGeometry().width());
   // Cut rather than scrolled sideways.
   EXPECT_EQ(companion->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
-  QLineEdit* sway = nullptr;
+  QLineEdit* area = nullptr;
   for (QLineEdit* value : companion->findChildren<QLineEdit*>()) {
-    sway = value->accessibleName() == "sway" ? value : sway;
+    area = value->accessibleName() == "differenza area" ? value : area;
   }
-  ASSERT_NE(sway, nullptr);
-  const QString whole =
-      "+6,942 × 10¹⁰⁰ % su 1,000 × 10¹⁰⁰\" 1366×768; stessa misura con 6,942 × 10¹⁰⁰ % su 27\" "
-      "2560×1440";
-  if (sway->text() == whole) {
-    EXPECT_LT(sway->fontMetrics().horizontalAdvance(whole), sway->width());
-    EXPECT_TRUE(sway->toolTip().isEmpty());
+  ASSERT_NE(area, nullptr);
+  const QString whole = "+2,756 × 10²⁰⁰ cm² (+1,371 × 10¹⁹⁹ %)";
+  if (area->text() == whole) {
+    EXPECT_LT(area->fontMetrics().horizontalAdvance(whole), area->width());
+    EXPECT_TRUE(area->toolTip().isEmpty());
   } else {
-    EXPECT_TRUE(sway->text().endsWith(u'…')) << sway->text().toStdString();
-    EXPECT_TRUE(whole.startsWith(sway->text().chopped(1)));
-    EXPECT_EQ(sway->toolTip(), whole);
-    EXPECT_EQ(sway->accessibleDescription(), whole);
+    EXPECT_TRUE(area->text().endsWith(u'…')) << area->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(area->text().chopped(1)));
+    EXPECT_EQ(area->toolTip(), whole);
+    EXPECT_EQ(area->accessibleDescription(), whole);
   }
-  sway->setFocus();
+  area->setFocus();
   const struct {
     int start, length;
     QString copied;
   } selections[] = {
       {0, 0, whole},                                             // nothing selected
-      {0, 6, "+6,942"},                                          // before the cut
-      {1, static_cast<int>(sway->text().size()), whole.mid(1)},  // through it
+      {0, 6, "+2,756"},                                          // before any cut
+      {1, static_cast<int>(area->text().size()), whole.mid(1)},  // through it
   };
   for (const auto& selection : selections) {
-    sway->setSelection(selection.start, selection.length);
+    area->setSelection(selection.start, selection.length);
     QApplication::clipboard()->setText("untouched");
-    QTest::keyClick(sway, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), selection.copied) << selection.length;
   }
+}
+
+// The lines of the two screens are sentences: each wraps, whole, within the window, never cut;
+// read by its desktop's name and copied whole by Ctrl+C.
+TEST_F(SmallScreenTest, ThePairLinesWrapWholeWithinTheWindow) {
+  ComputeBoth({"27", "2560", "1440"}, {"14", "2880", "1800"});
+  QWidget* companion = Find("MoreFigures");
+  const QWidget* viewport = companion->findChild<QScrollArea*>()->viewport();
+  const QStringList desktops = {"GNOME 43",
+                                "GNOME 48 (frazionaria)",
+                                "GNOME 49 (frazionaria)",
+                                "GNOME 50",
+                                "Plasma 5.27",
+                                "Plasma 6.3",
+                                "Plasma 6.7",
+                                "sway"};
+  const QString gnome43 =
+      "+11 % su 27\" 2560×1440; su 14\" 2880×1800 nessuna scala disponibile si avvicina più del "
+      "200 % che ha già";
+  for (const QString& desktop : desktops) {
+    SCOPED_TRACE(desktop.toStdString());
+    QLabel* line = nullptr;
+    for (QWidget* widget : companion->findChildren<QWidget*>()) {
+      auto* label = qobject_cast<QLabel*>(widget);
+      line = label != nullptr && widget->accessibleName() == desktop ? label : line;
+    }
+    ASSERT_NE(line, nullptr) << "a value that wraps";
+    EXPECT_FALSE(line->text().contains(u'…'));
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    const QRect shown(line->mapTo(viewport, QPoint(0, 0)), line->size());
+    EXPECT_LE(shown.right(), viewport->rect().right());
+    EXPECT_EQ(line->accessibleDescription(), line->text());
+    if (desktop == "GNOME 43") {
+      EXPECT_EQ(line->text(), gnome43);
+      EXPECT_GT(line->height(), 2 * line->fontMetrics().height()) << "on three lines or more";
+    }
+    line->setFocus();
+    QApplication::clipboard()->setText("untouched");
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), line->text());
+  }
+  EXPECT_EQ(companion->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

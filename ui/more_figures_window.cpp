@@ -27,8 +27,11 @@ namespace zendaro {
 
 namespace {
 
-QLineEdit* NewValueBox(const FigureLine& line, QAction* copyAll, QWidget* parent) {
-  auto* value = new ValueBox(ToQString(line.value), copyAll, parent);
+// A sentence wraps; a figure stays on one line, cut where its row is too narrow.
+QWidget* NewValueBox(const FigureLine& line, bool wraps, QAction* copyAll, QWidget* parent) {
+  QWidget* value =
+      wraps ? static_cast<QWidget*>(new WrappedValueBox(ToQString(line.value), copyAll, parent))
+            : new ValueBox(ToQString(line.value), copyAll, parent);
   value->setAccessibleName(ToQString(line.name));
   return value;
 }
@@ -58,7 +61,7 @@ QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, 
   }
   for (const FigureLine& line : section.lines) {
     auto* caption = new QLabel(ToQString(line.name), box);
-    QLineEdit* value = NewValueBox(line, copyAll, box);
+    QWidget* value = NewValueBox(line, section.wraps, copyAll, box);
     caption->setBuddy(value);
     form->addRow(caption, value);
   }

@@ -66,6 +66,35 @@ void ValueBox::ShowWhatFits() {
   setAccessibleDescription(whole);
 }
 
+WrappedValueBox::WrappedValueBox(const QString& value, QAction* copyAll, QWidget* parent)
+    : QLabel(value, parent), copyAll_(copyAll) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleDescription(value);
+}
+
+void WrappedValueBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    ToClipboard(Copied());
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void WrappedValueBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu;
+  AddCopyItem(menu, Copied(), true);
+  menu.addSeparator();
+  menu.addAction(copyAll_);
+  menu.exec(event->globalPos());
+}
+
+QString WrappedValueBox::Copied() const {
+  return hasSelectedText() ? selectedText() : text();
+}
+
 QString ValueBox::Copied() const {
   if (!hasSelectedText()) {
     return value_;

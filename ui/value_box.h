@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QString>
 
 #include "visible_boundaries.h"
@@ -26,6 +27,26 @@ class ValueBox : public OutlinedLineEdit {
   QString Copied() const;
 
   QString value_;
+  QAction* copyAll_;
+};
+
+// A figure's value told as a sentence, which wraps within its column rather than being cut: no
+// narrower than its longest word, it gives no column its width. The Tab key reaches it, a screen
+// reader reads it by its figure's name, with the value as its description; Ctrl+C and its menu
+// copy as a ValueBox's.
+class WrappedValueBox : public QLabel {
+  Q_OBJECT
+
+ public:
+  WrappedValueBox(const QString& value, QAction* copyAll, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QString Copied() const;
+
   QAction* copyAll_;
 };
 

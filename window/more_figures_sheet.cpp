@@ -192,8 +192,11 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
                                                 DrawingTold(nowScreen, beforeScreen, separator)};
     }
     Add(sheet, std::move(comparison));
-    Add(sheet, {kSameSizeTitle, SameSizeLines(*now, nowScreen.label, beforeScreen.label, separator),
-                kOneScaleOnX11});
+    SheetSection sameSize{kSameSizeTitle,
+                          SameSizeLines(*now, nowScreen.label, beforeScreen.label, separator),
+                          kOneScaleOnX11};
+    sameSize.wraps = true;
+    Add(sheet, std::move(sameSize));
   }
   return sheet;
 }

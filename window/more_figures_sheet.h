@@ -20,6 +20,8 @@ struct SheetSection {
   bool drawsScreens = false;
   std::u16string lead = {};
   std::vector<DesktopRow> desktops = {};
+  // Its values are sentences, which wrap rather than being cut.
+  bool wraps = false;
 };
 
 // A screen drawn to scale, with what tells it apart ("27\" 2560×1440", "32\" 16:9") and its line
