@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "popup_menu.h"
@@ -70,18 +71,36 @@ TEST_F(EntryMenusTest, CopiaCopiesWhatCtrlCWould) {
 }
 
 TEST_F(EntryMenusTest, PixelBoxesOfferCommonResolutions) {
-  const MenuItems items = RightClick("Text3", "3440 × 1440");
-  for (const char* resolution : {"1366 × 768", "1920 × 1080", "1920 × 1200", "2560 × 1080",
-                                 "2560 × 1440", "2560 × 1600", "3440 × 1440", "3840 × 2160"}) {
+  const MenuItems items = RightClick("Text3", "3440×1440");
+  for (const char* resolution : {"1366×768", "1920×1080", "1920×1200", "2560×1080", "2560×1440",
+                                 "2560×1600", "3440×1440", "3840×2160"}) {
     EXPECT_EQ(items.count(resolution), 1u) << resolution;
   }
   EXPECT_EQ(Text("Text2"), "3440");
   EXPECT_EQ(Text("Text3"), "1440");
   EXPECT_EQ(Text("Text1"), "15.6");
   EXPECT_TRUE(NothingComputed());
-  RightClick("Text2", "1920 × 1200");
+  RightClick("Text2", "1920×1200");
   EXPECT_EQ(Text("Text2"), "1920");
   EXPECT_EQ(Text("Text3"), "1200");
+}
+
+// Every item that names a resolution, a screen's or a common one, writes it as the rest of the
+// program does: "1920×1080", with no spaces and no letter x.
+TEST_F(EntryMenusTest, EveryResolutionIsWrittenAlike) {
+  const QRegularExpression resolution(QStringLiteral("\\d+\\s*[×xX*]\\s*\\d+"));
+  const QRegularExpression alike(QStringLiteral("^\\d+×\\d+$"));
+  for (const char* entry : {"Text1", "Text2", "Text3"}) {
+    int written = 0;
+    for (const auto& [item, enabled] : RightClick(entry)) {
+      for (const QRegularExpressionMatch& match : resolution.globalMatch(item)) {
+        EXPECT_TRUE(alike.match(match.captured()).hasMatch())
+            << entry << ": " << item.toStdString();
+        ++written;
+      }
+    }
+    EXPECT_GT(written, 0) << entry;
+  }
 }
 
 TEST_F(EntryMenusTest, QtsOwnItemsAreInItalian) {

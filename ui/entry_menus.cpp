@@ -92,7 +92,7 @@ void AddScreens(QMenu& menu, const QWidget& window, Entries entries) {
 void AddCommonResolutions(QMenu& menu, Entries entries) {
   QMenu* resolutions = menu.addMenu(kCommonResolutionsMenu);
   for (const Resolution& resolution : kCommonResolutions) {
-    const QString name = QStringLiteral("%1 × %2").arg(resolution.pixelsH).arg(resolution.pixelsV);
+    const QString name = QStringLiteral("%1×%2").arg(resolution.pixelsH).arg(resolution.pixelsV);
     resolutions->addAction(name, &menu, [entries, resolution] {
       Fill(entries.pixelsH, WholeNumber(resolution.pixelsH));
       Fill(entries.pixelsV, WholeNumber(resolution.pixelsV));
