@@ -320,7 +320,8 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
 }
 
 // A screen reader reads the desktops' table as a table, each cell under its column's title; Ctrl+C
-// copies the cell with the focus, or the cells selected, a row a line and a tab between cells.
+// copies the cell with the focus, or the cells selected, a row a line and a tab between cells, with
+// plain spaces where the cells keep their units on their numbers' lines.
 TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   Compute("27", "3840", "2160");
   CtrlI();
@@ -347,16 +348,16 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   table->setCurrentCell(8, 1);
   QApplication::clipboard()->setText("untouched");
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), "170\u00A0%");
+  EXPECT_EQ(QApplication::clipboard()->text(), "170 %");
   // A blank cell keeps its place among the others, first or not.
   const struct {
     int blankRow, blankColumn;  // -1 for none
     QString copied;
   } selections[] = {
-      {-1, -1, "170\u00A0%\t2259×1271\n170\u00A0%\t2259×1271"},
-      {7, 1, "\t2259×1271\n170\u00A0%\t2259×1271"},
-      {7, 2, "170\u00A0%\t\n170\u00A0%\t2259×1271"},
-      {8, 1, "170\u00A0%\t2259×1271\n\t2259×1271"},
+      {-1, -1, "170 %\t2259×1271\n170 %\t2259×1271"},
+      {7, 1, "\t2259×1271\n170 %\t2259×1271"},
+      {7, 2, "170 %\t\n170 %\t2259×1271"},
+      {8, 1, "170 %\t2259×1271\n\t2259×1271"},
   };
   for (const auto& selection : selections) {
     QTableWidgetItem* blank = table->item(selection.blankRow, selection.blankColumn);
@@ -414,6 +415,55 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsSectionTellsWhyItHasNoTable) {
       EXPECT_EQ(QAccessible::queryAccessibleInterface(section)->text(QAccessible::Name),
                 "Scala predefinita dei desktop");
     }
+  }
+}
+
+// Whatever copies, from either window, writes plain spaces, as a spreadsheet or a search takes
+// them; the table alone keeps its units on their numbers' lines, on screen.
+TEST_F(MoreFiguresWindowTest, EveryCopyWritesPlainSpaces) {
+  Compute("27", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  auto* table = Companion()->findChild<DesktopTable*>();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->item(8, 1)->text(), "170\u00A0%");
+  const struct {
+    const char* how;
+    std::function<void()> copy;
+    QString holds;  // a part of what it copies, with its unit
+  } paths[] = {
+      {"a cell, by Ctrl+C",
+       [&] {
+         table->setCurrentCell(8, 1);
+         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+       },
+       "170 %"},
+      {"a row, by Ctrl+C",
+       [&] {
+         table->setRangeSelected(QTableWidgetSelectionRange(8, 0, 8, 4), true);
+         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+       },
+       "170 %\t2259×1271\t"},
+      {"the cells selected, by the table's Copia",
+       [&] {
+         table->setRangeSelected(QTableWidgetSelectionRange(0, 3, 9, 4), true);
+         ContextMenu(table, "Copia");
+       },
+       " PPI"},
+      {"the whole window, by Ctrl+Shift+C",
+       [&] { QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); },
+       "Plasma 6.7 = 170 %, 2259×1271"},
+      {"the whole window, by the table's menu",
+       [&] { ContextMenu(table, "Copia tutti i risultati"); }, "Plasma 6.7 = 170 %, 2259×1271"},
+  };
+  for (const auto& path : paths) {
+    table->setFocus();
+    table->clearSelection();
+    QApplication::clipboard()->setText("untouched");
+    path.copy();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains(u'\u00A0')) << path.how;
+    EXPECT_TRUE(copied.contains(path.holds)) << path.how << ": " << copied.toStdString();
   }
 }
 
