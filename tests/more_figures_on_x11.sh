@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Altri dati" on a real X server with a window manager, as a user finds it: its width follows its
 # figures, long or short; figures too small to show say so; "Copia" copies the whole value with
-# nothing selected; the drawing is read aloud; a double click on a result fills the primary
+# nothing selected; the desktops' table and the drawing are read aloud, the table's cells copied with
+# plain spaces; a double click on a result fills the primary
 # selection, which the middle button pastes.
 #   tests/support/on_xvfb.sh -- tests/more_figures_on_x11.sh PROGRAM
 set -euo pipefail
@@ -91,6 +92,34 @@ in_menu shift+F10 "Down Return"
 holds() { [ "$(clipboard)" = "$1" ]; }
 within 5 "Copia to copy the whole figure" holds "59,77 cm = 23,53 pollici" ||
   fail "Copia with nothing selected copied [$(clipboard)]"
+
+# The desktops' table, as a screen reader reads it: each row by its desktop's name, no title
+# broken by hand, and a cell focused only while the table has the focus, which Tab reaches and
+# leaves. Its cells copy with plain spaces, though they keep each unit on its number's line.
+read_table() { "$(dirname "$0")/support/read_table.py" "$@"; }
+titles=$(read_table titles)
+echo "the table's titles: ${titles//$'\n'/ | }"
+grep -qxF "riga: GNOME 48 frazionaria" <<<"$titles" || fail "no row is read as GNOME 48 frazionaria"
+grep -qx "riga: [0-9]*" <<<"$titles" && fail "rows are read by number"
+grep -qF '\n' <<<"$titles" && fail "a title holds a line break"
+grep -qxF "colonna: Spazio di lavoro" <<<"$titles" || fail "no column is read as Spazio di lavoro"
+for _ in $(seq 30); do
+  [ -n "$(read_table focused)" ] && break
+  xdotool key Tab
+done
+[ "$(read_table focused)" = "GNOME 43" ] || fail "Tab reached no cell of the table"
+printf 'untouched' | xclip -selection clipboard
+xdotool key Right ctrl+c
+within 5 "a cell to be copied" holds "100 %" || fail "the cell copied [$(clipboard)], not [100 %]"
+xdotool key Tab
+focus_left() { [ -z "$(read_table focused)" ]; }
+within 5 "the focus to leave the table's cells" focus_left ||
+  fail "after Tab out of the table, [$(read_table focused)] is still focused"
+xdotool key shift+Tab
+# Read as shown, with the no-break space.
+focus_back() { [ "$(read_table focused)" = $'100\xc2\xa0%' ]; }
+within 5 "the focus to come back to its cell" focus_back ||
+  fail "back in the table, [$(read_table focused)] is focused"
 
 # The drawing, read as a screen reader reads it, after a second compute.
 compute 24 1920 1080

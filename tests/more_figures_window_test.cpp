@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,9 +320,10 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
   }
 }
 
-// A screen reader reads the desktops' table as a table, each cell under its column's title; Ctrl+C
-// copies the cell with the focus, or the cells selected, a row a line and a tab between cells, with
-// plain spaces where the cells keep their units on their numbers' lines.
+// A screen reader reads the desktops' table as a table, each cell under its column's title and in
+// its desktop's row, no title broken by hand; Ctrl+C copies the cell with the focus, or the cells
+// selected, a row a line and a tab between cells, with plain spaces where the cells keep their
+// units on their numbers' lines.
 TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   Compute("27", "3840", "2160");
   CtrlI();
@@ -336,9 +338,14 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   ASSERT_NE(cells, nullptr);
   EXPECT_EQ(cells->rowCount(), 10);
   EXPECT_EQ(cells->columnCount(), 5);
-  const QStringList titles = {"Desktop", "Predefinita", "Spazio\ndi lavoro", "Perché", "Scelte"};
+  const QStringList titles = {"Desktop", "Predefinita", "Spazio di lavoro", "Perché", "Scelte"};
   for (int column = 0; column < 5; ++column) {
     EXPECT_EQ(cells->columnDescription(column), titles[column]);
+  }
+  const std::pair<int, const char*> rows[] = {
+      {0, "GNOME 43"}, {2, "GNOME 48 frazionaria"}, {8, "Plasma 6.7"}, {9, "sway"}};
+  for (const auto& [row, name] : rows) {
+    EXPECT_EQ(cells->rowDescription(row), name) << row;
   }
   EXPECT_EQ(cells->cellAt(8, 0)->text(QAccessible::Name), "Plasma 6.7");
   EXPECT_EQ(cells->cellAt(8, 1)->text(QAccessible::Name), "170\u00A0%");
@@ -418,6 +425,43 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsSectionTellsWhyItHasNoTable) {
   }
 }
 
+// A cell is marked focused, as a screen reader tells the focus, only while the table has it; back
+// in the table, the arrows go on from the same cell and the selection is as it was.
+TEST_F(MoreFiguresWindowTest, ACellIsFocusedOnlyWhileTheTableHasTheFocus) {
+  Compute("27", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  auto* table = Companion()->findChild<DesktopTable*>();
+  ASSERT_NE(table, nullptr);
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+  const auto focused = [cells] {
+    QStringList names;
+    for (int row = 0; row < cells->rowCount(); ++row) {
+      for (int column = 0; column < cells->columnCount(); ++column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        if (cell->state().focused) {
+          names << cell->text(QAccessible::Name);
+        }
+      }
+    }
+    return names;
+  };
+  table->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([table] { return table->hasFocus(); }));
+  table->setCurrentCell(8, 0);
+  table->setRangeSelected(QTableWidgetSelectionRange(8, 0, 8, 1), true);
+  EXPECT_EQ(focused(), QStringList{"Plasma 6.7"});
+  QTest::keyClick(table, Qt::Key_Tab);
+  ASSERT_FALSE(table->hasFocus());
+  EXPECT_EQ(focused(), QStringList{});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_TRUE(table->hasFocus());
+  EXPECT_EQ(focused(), QStringList{"Plasma 6.7"});
+  EXPECT_EQ(table->selectedItems().size(), 2);
+  QTest::keyClick(table, Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringList{"170\u00A0%"});
+}
+
 // Whatever copies, from either window, writes plain spaces, as a spreadsheet or a search takes
 // them; the table alone keeps its units on their numbers' lines, on screen.
 TEST_F(MoreFiguresWindowTest, EveryCopyWritesPlainSpaces) {
@@ -465,6 +509,27 @@ TEST_F(MoreFiguresWindowTest, EveryCopyWritesPlainSpaces) {
     EXPECT_FALSE(copied.contains(u'\u00A0')) << path.how;
     EXPECT_TRUE(copied.contains(path.holds)) << path.how << ": " << copied.toStdString();
   }
+}
+
+// The title of the workspace wraps by itself within its column, no wider than its longest word
+// and its cells want, with the header as tall as the title takes there.
+TEST_F(MoreFiguresWindowTest, TheWorkspaceTitleWrapsWithinItsColumn) {
+  Compute("27", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  const auto* table = Companion()->findChild<DesktopTable*>();
+  ASSERT_NE(table, nullptr);
+  const QHeaderView* header = table->horizontalHeader();
+  for (int column = 0; column < table->columnCount(); ++column) {
+    EXPECT_FALSE(table->horizontalHeaderItem(column)->text().contains(u'\n')) << column;
+  }
+  const QString title = table->horizontalHeaderItem(2)->text();
+  const QFontMetrics metrics = header->fontMetrics();
+  const int width = header->sectionSize(2);
+  EXPECT_LT(width, metrics.horizontalAdvance(title)) << "the title on one line";
+  EXPECT_GE(width, metrics.horizontalAdvance("lavoro"));
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, title);
+  EXPECT_GE(header->height(), wrapped.height());
 }
 
 // A figure's "Copia" is there with nothing selected, and copies the whole value, as Ctrl+C does.

@@ -1,11 +1,13 @@
 #include "desktop_table.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace zendaro {
 namespace {
 
 const std::array kTitles = {
-    QStringLiteral("Desktop"), QStringLiteral("Predefinita"), QStringLiteral("Spazio\ndi lavoro"),
+    QStringLiteral("Desktop"), QStringLiteral("Predefinita"), QStringLiteral("Spazio di lavoro"),
     QStringLiteral("Perché"),  QStringLiteral("Scelte"),
 };
 constexpr int kWhy = 3;
@@ -40,21 +42,61 @@ QTableWidgetItem* Cell(const std::u16string& text, bool bold) {
   return item;
 }
 
+// A title wraps at its spaces on screen: it asks for no more width than its widest word, and the
+// header is as tall as the title takes in the width its column's cells give it.
+class WrappingHeader : public QHeaderView {
+ public:
+  explicit WrappingHeader(QAbstractItemView* view)
+      : QHeaderView(Qt::Horizontal, view), view_(view) {
+    // The style hands the alignment on to the text it draws, wrapping flag and all.
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter |
+                        Qt::Alignment::fromInt(Qt::TextWordWrap));
+    setTextElideMode(Qt::ElideNone);
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    const QSize oneLine = QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QString title = model()->headerData(logicalIndex, orientation()).toString();
+    const QFontMetrics metrics = fontMetrics();
+    const QSize line = metrics.size(0, title);
+    const QSize margins = oneLine - line;
+    int widest = 0;
+    for (const QString& word : title.split(u' ')) {
+      widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    const int room = std::max(widest, view_->sizeHintForColumn(logicalIndex) - margins.width());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, INT_MAX), Qt::TextWordWrap, title);
+    return margins + QSize(widest, wrapped.height());
+  }
+
+ private:
+  const QAbstractItemView* view_;
+};
+
+// What a screen reader names a row by: its desktop on one line.
+QString RowName(const DesktopRow& desktop) {
+  return ToQString(desktop.desktop).replace(u'\n', u' ');
+}
+
 }  // namespace
 
 DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll, QWidget* parent)
     : QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kTitles.size()), parent),
       copyAll_(copyAll) {
-  for (int column = 0; column < columnCount(); ++column) {
-    setHorizontalHeaderItem(column, new QTableWidgetItem(kTitles[column]));
-  }
+  setHorizontalHeader(new WrappingHeader(this));
   for (int row = 0; row < rowCount(); ++row) {
     const DesktopRow& desktop = rows[static_cast<std::size_t>(row)];
+    setVerticalHeaderItem(row, new QTableWidgetItem(RowName(desktop)));
     const std::array texts = {&desktop.desktop, &desktop.scale, &desktop.workspace, &desktop.why,
                               &desktop.choices};
     for (int column = 0; column < columnCount(); ++column) {
       setItem(row, column, Cell(*texts[static_cast<std::size_t>(column)], desktop.inUse));
     }
+  }
+  // After the cells, which the titles' heights follow.
+  for (int column = 0; column < columnCount(); ++column) {
+    setHorizontalHeaderItem(column, new QTableWidgetItem(kTitles[column]));
   }
   setWordWrap(true);
   setEditTriggers(NoEditTriggers);
@@ -65,7 +107,6 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
   setSizeAdjustPolicy(AdjustIgnored);
   verticalHeader()->hide();
   QHeaderView* header = horizontalHeader();
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int column = 0; column < kWhy; ++column) {
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
@@ -179,6 +220,21 @@ void DesktopTable::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+// The cell with the focus is marked so only while the table has it, as a screen reader tells the
+// focus by that mark; coming back, the arrows go on from that cell.
+void DesktopTable::focusOutEvent(QFocusEvent* event) {
+  left_ = currentIndex();
+  selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+  QTableWidget::focusOutEvent(event);
+}
+
+void DesktopTable::focusInEvent(QFocusEvent* event) {
+  if (left_.isValid() && !currentIndex().isValid()) {
+    selectionModel()->setCurrentIndex(left_, QItemSelectionModel::NoUpdate);
+  }
+  QTableWidget::focusInEvent(event);
 }
 
 void DesktopTable::contextMenuEvent(QContextMenuEvent* event) {

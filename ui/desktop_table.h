@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace zendaro {
 // The desktops' scales as one table: desktop, default scale, workspace, why, choices, a row a
 // desktop and the one in use in bold. Its own height is that of all its rows at its width, so the
 // window scrolls rather than the table. The Tab key reaches it as one control and the arrows its
-// cells; a screen reader reads it row by row, each cell with its column's title. Ctrl+C copies
-// the cells selected, its menu that or all results.
+// cells; a screen reader reads it row by row, each cell with its desktop's name and its column's
+// title, and the focus on a cell only while the table has it. Ctrl+C copies the cells selected, its
+// menu that or all results.
 class DesktopTable : public QTableWidget {
   Q_OBJECT
 
@@ -27,6 +29,8 @@ class DesktopTable : public QTableWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
@@ -38,6 +42,7 @@ class DesktopTable : public QTableWidget {
   std::vector<int> RowHeights(int width) const;
 
   QAction* copyAll_;
+  QPersistentModelIndex left_;  // the cell that had the focus when the table lost it
 };
 
 }  // namespace zendaro
