@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <functional>
 
 #include "desktop_table.h"
+#include "message_box_answerer.h"
 #include "more_figures_sheet.h"
 #include "more_figures_window.h"
 #include "popup_menu.h"
@@ -192,6 +194,45 @@ TEST_F(MoreFiguresWindowTest, EscapeAndCtrlWCloseIt) {
     QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
     EXPECT_FALSE(Companion()->isVisible()) << QKeySequence(keys).toString().toStdString();
     EXPECT_TRUE(program.window.isVisible());
+  }
+}
+
+// Every message names an entry of the main window: it stands over that window and gives it the
+// keys back, the entry's text selected, whichever window was active when the compute started (a
+// screen reader presses the button from anywhere).
+TEST_F(MoreFiguresWindowTest, AMessageStandsOverTheMainWindowAndFocusesItsEntry) {
+  const struct {
+    bool fromHere;  // "Altri dati" active when the compute starts, else the main window
+    const char* entry;
+    QString text;
+  } cases[] = {
+      {true, "Text1", ""},  {true, "Text2", "abc"},    {true, "Text3", "0"},
+      {false, "Text3", ""}, {false, "Text1", "1e308"},
+  };
+  // What frames and rounding leave between the two centres.
+  constexpr int kCentreSlack = 8;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fromHere ? "from Altri dati, " : "from the main window, ") +
+                 c.entry + " holding [" + c.text.toStdString() + "]");
+    Find<QLineEdit>("Text1")->setText("15.6");
+    Find<QLineEdit>("Text2")->setText("1366");
+    Find<QLineEdit>("Text3")->setText("768");
+    Find<QLineEdit>(c.entry)->setText(c.text);
+    BackTo("Text1");
+    if (c.fromHere) {
+      CtrlI();
+      ASSERT_TRUE(OpenAndActive());
+    }
+    MessageBoxAnswerer answerer;
+    Find<QAbstractButton>("Command1")->click();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen.front().parent, &program.window);
+    const QPoint off = answerer.seen.front().centre - program.window.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), kCentreSlack) << off.x() << ", " << off.y();
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == &program.window; }));
+    EXPECT_EQ(QApplication::focusWidget(), Find(c.entry));
+    EXPECT_EQ(Find<QLineEdit>(c.entry)->selectedText(), c.text);
   }
 }
 

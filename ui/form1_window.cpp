@@ -82,9 +82,11 @@ void Form1Window::BindToModel() {
   });
 }
 
-// After a message about an entry, the user can type its correction at once.
+// After a message about an entry, the user can type its correction at once, even where the
+// compute was started while "Altri dati" was the active window.
 void Form1Window::FocusRefusedEntry() {
   if (const std::optional<Control> entry = form_.RefusedEntry()) {
+    activateWindow();
     QLineEdit* edit = controls_.Entry(*entry);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

@@ -20,6 +20,7 @@ struct Program {
   explicit Program(std::u16string decimalSeparator = RegionalDecimalSeparator())
       : form(model, module, std::move(decimalSeparator)) {
     QApplication::setWindowIcon(AppIcon());
+    messageBox.ShowOver(window);
   }
 
   ItalianQtTexts qtTexts;

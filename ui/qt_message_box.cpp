@@ -1,6 +1,5 @@
 #include "qt_message_box.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +11,7 @@ namespace zendaro {
 
 void QtMessageBox::Show(const std::u16string& text) {
   QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), ToQString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  parent_);
   box.setTextFormat(Qt::PlainText);
   box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles decorate the button too
   box.exec();

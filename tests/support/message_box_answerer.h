@@ -17,6 +17,8 @@ struct SeenMessageBox {
   QStringList buttons;
   bool buttonsHaveIcons;
   bool applicationOrWindowModal;
+  const QWidget* parent;
+  QPoint centre;  // of its frame, on the screen
 };
 
 // While it lives, answers every modal message box that opens by clicking its first button with
@@ -43,6 +45,8 @@ class MessageBoxAnswerer {
         .buttons = {},
         .buttonsHaveIcons = false,
         .applicationOrWindowModal = box->windowModality() != Qt::NonModal,
+        .parent = box->parentWidget(),
+        .centre = box->frameGeometry().center(),
     };
     const QList<QAbstractButton*> buttons = box->buttons();
     for (QAbstractButton* button : buttons) {
