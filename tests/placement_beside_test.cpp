@@ -10,7 +10,7 @@ namespace {
 const QRect kRoom(0, 32, 1920, 1048);
 const QRect kSecondRoom(1920, 0, 1280, 1024);
 
-TEST(PlaceBesideTest, RightOfTheMainWindowElseLeftElseAsFarRightAsTheScreenAllows) {
+TEST(PlaceBesideTest, RightOfTheMainWindowElseLeftElseOnTheSideWithMoreRoom) {
   const struct {
     const char* name;
     QRect main;
@@ -22,9 +22,29 @@ TEST(PlaceBesideTest, RightOfTheMainWindowElseLeftElseAsFarRightAsTheScreenAllow
       // 548 + 965 + 8 + 400 is one more than the screen is wide.
       {"just room on the right", {547, 100, 965, 600}, {400, 700}, kRoom, {1520, 100}},
       {"one pixel short on the right", {548, 100, 965, 600}, {400, 700}, kRoom, {140, 100}},
+      {"in the middle of the screen", {477, 100, 966, 600}, {460, 700}, kRoom, {1451, 100}},
+      {"at the screen's right edge", {954, 100, 966, 600}, {460, 700}, kRoom, {486, 100}},
       {"just room on the left", {408, 100, 1200, 600}, {400, 700}, kRoom, {0, 100}},
-      {"one pixel short either side", {407, 100, 1200, 600}, {400, 700}, kRoom, {1520, 100}},
+      // Neither side has room: against the edge of the wider one, covering least of the main.
+      {"one pixel short on the left, the wider side",
+       {407, 100, 1200, 600},
+       {400, 700},
+       kRoom,
+       {0, 100}},
+      {"one pixel short on the right, the wider side",
+       {313, 100, 1200, 600},
+       {400, 700},
+       kRoom,
+       {1520, 100}},
+      {"as much room either side", {360, 100, 1200, 600}, {400, 700}, kRoom, {1520, 100}},
+      {"a pixel more room on the left", {360, 100, 1201, 600}, {400, 700}, kRoom, {0, 100}},
+      {"a pixel more room on the right", {359, 100, 1201, 600}, {400, 700}, kRoom, {1520, 100}},
       {"wider than the screen", {0, 100, 965, 600}, {2000, 700}, kRoom, {0, 100}},
+      {"wider than the screen, more room on the left",
+       {955, 100, 965, 600},
+       {2000, 700},
+       kRoom,
+       {0, 100}},
       // Level with the main window, but within the room's top and bottom.
       {"main window under the panel", {100, 0, 965, 600}, {400, 700}, kRoom, {1073, 32}},
       {"just room below", {100, 380, 965, 600}, {400, 700}, kRoom, {1073, 380}},
@@ -41,8 +61,13 @@ TEST(PlaceBesideTest, RightOfTheMainWindowElseLeftElseAsFarRightAsTheScreenAllow
        {300, 500},
        kSecondRoom,
        {2292, 50}},
-      {"second screen, no room either side",
+      {"second screen, no room either side, more on the left",
        {2100, 50, 965, 600},
+       {300, 500},
+       kSecondRoom,
+       {1920, 50}},
+      {"second screen, no room either side, more on the right",
+       {2000, 50, 965, 600},
        {300, 500},
        kSecondRoom,
        {2900, 50}},

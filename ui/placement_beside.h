@@ -10,8 +10,9 @@ namespace zendaro {
 // is in screen coordinates, frames included; `room` is the screen's area that windows may take.
 
 // The top-left corner of a frame of `size`: to the right of `main` where the room has space for
-// it, else to its left, else as far right as the room allows; level with `main`'s top, but kept
-// within the room.
+// it, else to its left; where neither side has, against the room's edge on the side with more
+// space, the right where both have as much, so that it covers as little of `main` as it can.
+// Level with `main`'s top, but kept within the room.
 QPoint PlaceBeside(const QRect& main, const QSize& size, const QRect& room);
 
 // The top-left corner that brings `frame` back within `room` where it went past the right or
