@@ -147,41 +147,41 @@ TEST_F(MoreFiguresWindowTest, StandsBesideTheMainWindowOnTheScreen) {
   EXPECT_TRUE(program.window.screen()->availableGeometry().contains(companion));
 }
 
-// Wherever the main window stands, the other opens beside it, on the screen, no wider than the
-// room on that side.
+// Wherever the main window stands, the other opens beside it each time, on the screen, no wider
+// than the room on that side, however large it was when it was closed.
 TEST_F(MoreFiguresWindowTest, StandsOnTheSideWithRoomAndFitsIt) {
   Compute("27", "2560", "1440");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
   const QRect room = program.window.screen()->availableGeometry();
+  const int width = program.window.frameGeometry().width();
+  const int height = program.window.frameGeometry().height();
   const struct {
     const char* name;
-    QPoint main;  // where the main window's frame stands
-    bool right;   // where "Altri dati" stands
+    QPoint main;           // where the main window's frame stands
+    const char* diagonal;  // computed while "Altri dati" is closed, which changes its size
+    bool right;            // where "Altri dati" stands
   } cases[] = {
-      {"main window at the left", {0, 0}, true},
-      {"main window at the right",
-       {room.right() + 1 - program.window.frameGeometry().width(), 0},
-       false},
-      {"main window low on the screen",
-       {0, room.bottom() + 1 - program.window.frameGeometry().height()},
-       true},
+      {"main window at the left", {0, 0}, "-15.6", true},
+      {"main window at the right", {room.right() + 1 - width, 0}, "27", false},
+      {"main window in the middle", {(room.width() - width) / 2, 0}, "-15.6", true},
+      {"main window at the right again", {room.right() + 1 - width, 0}, "-15.6", false},
+      {"main window low on the screen", {0, room.bottom() + 1 - height}, "27", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Companion()->close();
     program.window.move(c.main);
     BackTo("Text1");
-    // Placed anew, as on its first opening.
-    auto* fresh =
-        new MoreFiguresWindow(program.model.Results(), program.window, program.window.Actions());
-    fresh->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh));
+    Compute(c.diagonal, "2560", "1440");
+    CtrlI();
+    ASSERT_TRUE(OpenAndActive());
     const QRect main = program.window.frameGeometry();
-    const QRect frame = fresh->frameGeometry();
+    const QRect frame = Companion()->frameGeometry();
     EXPECT_TRUE(c.right ? frame.left() > main.right() : frame.right() < main.left())
         << "main " << main.left() << ".." << main.right() << ", Altri dati " << frame.left() << ".."
         << frame.right();
     EXPECT_TRUE(room.contains(frame));
-    delete fresh;
   }
 }
 

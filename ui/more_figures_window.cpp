@@ -185,6 +185,7 @@ void MoreFiguresWindow::Follow() {
   if (isVisible()) {
     Rebuild();
     Fit();
+    KeepOnScreen();
   } else {
     stale_ = true;
   }
@@ -206,17 +207,9 @@ void MoreFiguresWindow::Rebuild() {
   stale_ = false;
 }
 
-// As large as its figures want, as far as the screen allows, growing or shrinking with them;
-// beside the main window the first time, after that moved back onto the screen where growing
-// took it off.
+// As large as its figures want, as far as the screen allows, growing or shrinking with them.
 void MoreFiguresWindow::Fit() {
   SizeToScreen(*this, Wanted());
-  if (placed_) {
-    KeepOnScreen();
-  } else {
-    StandBeside();
-    placed_ = true;
-  }
 }
 
 void MoreFiguresWindow::KeepOnScreen() {
@@ -262,11 +255,16 @@ int MoreFiguresWindow::RoomBeside() const {
          frame.right();
 }
 
+// Wherever it stood when it was closed, and however large it was, the main window may have moved
+// since: each opening places it beside it again, at the size its figures now want.
 void MoreFiguresWindow::Open() {
-  if (stale_) {
-    Rebuild();
+  if (!isVisible()) {
+    if (stale_) {
+      Rebuild();
+    }
+    Fit();
+    StandBeside();
   }
-  Fit();
   show();
   raise();
   activateWindow();

@@ -21,7 +21,7 @@ class MoreFiguresWindow : public QWidget {
   // Writes the figures again from the results on screen, now or when it next opens; connected
   // to each change of them.
   void Follow();
-  // Shows the window beside the main one the first time, then raises it where it is, and
+  // Shows the window beside the main one, or raises it where it is when it is open already, and
   // activates it.
   void Open();
 
@@ -40,7 +40,6 @@ class MoreFiguresWindow : public QWidget {
   QWidget* face_;
   QWidget* sheet_ = nullptr;
   WindowActions actions_;
-  bool placed_ = false;
   bool stale_ = true;  // the figures shown are not those on screen any more
 };
 

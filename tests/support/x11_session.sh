@@ -39,8 +39,8 @@ start_openbox() {
   cat "$wm_log"
   return 1
 }
-main_window() { xdotool search --onlyvisible --pid "$app" --name '^Dimensioni zendaro$' | head -1; }
-window_named() { xdotool search --onlyvisible --pid "$app" --name "^$1\$" | head -1; }
+main_window() { xdotool search --all --onlyvisible --pid "$app" --name '^Dimensioni zendaro$' | head -1; }
+window_named() { xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" | head -1; }
 active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 is_active() { [ "$(active_name)" = "$1" ]; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
