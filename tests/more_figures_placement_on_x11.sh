@@ -52,7 +52,7 @@ for case in "$right_edge 24 1920 1080 left" "$middle -15.6 1920 1080 right" \
   read -r x diagonal pixels_h pixels_v side <<<"$case"
   xdotool key Escape
   within 5 "Altri dati to close" closed || exit 1
-  xdotool windowmove "$window" "$x" 0
+  xdotool windowmove "$window" "$x" 40
   within 5 "the main window to stand at $x" main_at "$x" || exit 1
   compute "$diagonal" "$pixels_h" "$pixels_v" || exit 1
   xdotool key ctrl+i

@@ -150,11 +150,14 @@ QWidget* SheetWidget(const MoreFiguresSheet& sheet, QAction* copyAll, QWidget* f
   return widget;
 }
 
-// The frame as the window manager drew it, or as it is likely to before the window was shown.
+// The frame as the window manager drew it, or as it is likely to before the window was shown. On
+// X a window closed again can report a frame smaller than itself while the window manager lets go
+// of it: that one is not its frame either.
 QRect LikelyFrame(const QWidget& window) {
   const QRect frame = window.frameGeometry();
-  return frame != window.geometry() ? frame
-                                    : window.geometry().marginsAdded(FrameBeforeShown(window));
+  const QRect inside = window.geometry();
+  return frame != inside && frame.contains(inside) ? frame
+                                                   : inside.marginsAdded(FrameBeforeShown(window));
 }
 
 }  // namespace
