@@ -9,32 +9,12 @@ set -euo pipefail
 program=$1
 # shellcheck source=SCRIPTDIR/support/x11_session.sh
 source "$(dirname "$0")/support/x11_session.sh"
+# shellcheck source=SCRIPTDIR/support/computing_on_x11.sh
+source "$(dirname "$0")/support/computing_on_x11.sh"
 start_session "$program" it_IT.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# Where the main window draws its entries, the button and the result box of a.
-text1="756 92" text2="860 180" text3="860 228" command1="808 468" side_a="116 468"
-
-# shellcheck disable=SC2086 # two coordinates each
-type_in() { xdotool mousemove --window "$window" $1 click 1 key ctrl+a type -- "$2"; }
-compute() {
-  xdotool windowactivate "$window"
-  within 5 "the main window to be active" is_active "Dimensioni zendaro" || return
-  type_in "$text1" "$1"
-  type_in "$text2" "$2"
-  type_in "$text3" "$3"
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $command1 click 1
-  sleep 0.3
-}
-more_figures() { window_named "Altri dati"; }
-width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
-left_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p'; }
-copied_all() {
-  printf 'untouched' | xclip -selection clipboard
-  xdotool key ctrl+shift+c
-  sleep 0.3
-  clipboard
-}
+# Where the main window draws the result box of a.
+side_a="116 468"
 
 # Two screens compared: every section there is, at the width they want.
 pair() {
@@ -123,12 +103,13 @@ within 5 "the focus to come back to its cell" focus_back ||
 
 # The drawing, read as a screen reader reads it, after a second compute.
 compute 24 1920 1080
-read=$("$(dirname "$0")/support/read_drawing.py")
+read_drawing() { read=$("$(dirname "$0")/support/read_drawing.py"); }
+tells_both() {
+  read_drawing && grep -qF "ora: 24\" 1920×1080" <<<"$read" && grep -qF "prima: 27\" 2560×1440" <<<"$read"
+}
+within 10 "the drawing to tell both screens" tells_both || fail "its description does not tell both screens"
 echo "the drawing reads: ${read//$'\n'/ | }"
 [ "$(head -1 <<<"$read")" = "Disegno in scala dei due schermi" ] || fail "no picture named so"
-if ! grep -qF "ora: 24\" 1920×1080" <<<"$read" || ! grep -qF "prima: 27\" 2560×1440" <<<"$read"; then
-  fail "its description does not tell both screens"
-fi
 
 # A double click on a result fills the primary selection.
 printf 'untouched' | xclip -selection primary
