@@ -61,21 +61,29 @@ TEST_F(MoreFiguresOnServerTest, TheFiguresHoldTheirCellsAfterEachCompute) {
   for (const char* diagonal : {"24", "27"}) {
     ComputeInWindow(program.window, QString::fromLatin1(diagonal), QStringLiteral("2560"),
                     QStringLiteral("1440"));
-    QTest::qWait(300);  // for the window manager's resize
     const auto* scroller = moreFigures->findChild<QScrollArea*>();
     const QWidget* face = scroller->widget();
-    EXPECT_EQ(face->height(),
-              std::max(scroller->viewport()->height(), face->heightForWidth(face->width())))
-        << diagonal;
     auto* table = moreFigures->findChild<DesktopTable*>();
     ASSERT_NE(table, nullptr);
+    const auto faceHeight = [&] {
+      return std::max(scroller->viewport()->height(), face->heightForWidth(face->width()));
+    };
+    const auto rowsHeight = [&] {
+      int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
+      for (int row = 0; row < table->rowCount(); ++row) {
+        height += table->rowHeight(row);
+      }
+      return height;
+    };
+    // The window manager resizes the window in its own time; what it waits for is checked below.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return face->height() == faceHeight() && table->height() == rowsHeight(); }));
+    EXPECT_EQ(face->height(), faceHeight()) << diagonal;
+    EXPECT_EQ(rowsHeight(), table->height()) << diagonal;
     std::vector<int> rows;
-    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
     for (int row = 0; row < table->rowCount(); ++row) {
       rows.push_back(table->rowHeight(row));
-      height += table->rowHeight(row);
     }
-    EXPECT_EQ(height, table->height()) << diagonal;
     table->resizeRowsToContents();  // measured at the columns as they now are
     for (int row = 0; row < table->rowCount(); ++row) {
       EXPECT_EQ(rows[static_cast<std::size_t>(row)], table->rowHeight(row))
