@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +19,7 @@
 
 #include "desktop_table.h"
 #include "message_box_answerer.h"
+#include "more_figures_opened.h"
 #include "more_figures_sheet.h"
 #include "more_figures_window.h"
 #include "popup_menu.h"
@@ -40,6 +42,7 @@ class MoreFiguresWindowTest : public WindowFixture {
     Find<QLineEdit>("Text3")->setText(pixelsV);
     Find<QWidget>("Command1")->setFocus();
     QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(WaitForMoreFigures(program.window));
   }
 
   // Gives the main window the keys again, with the focus on `control`.
@@ -275,6 +278,7 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
   int number = 0;
   for (const Step& step : steps) {
     step.act();
+    EXPECT_TRUE(WaitForMoreFigures(program.window)) << "step " << number;
     EXPECT_EQ(SaysNothingComputed(), step.nothingComputed) << "step " << number;
     EXPECT_EQ(Sections(), step.sections) << "step " << number;
     EXPECT_EQ(Figure("larghezza b"), step.sideB) << "step " << number;
@@ -283,6 +287,73 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
     ++number;
   }
   EXPECT_TRUE(Companion()->isVisible());
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
+// A compute that leaves the sheet its sections and rows writes into the widgets shown, the main
+// window's results painted first; one that changes them builds the sheet it needs.
+TEST_F(MoreFiguresWindowTest, AComputeWritesIntoTheFiguresShownWhereTheyKeepTheirShape) {
+  Compute("27", "2560", "1440");
+  Compute("32", "3840", "2160");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  auto* moreFigures = qobject_cast<MoreFiguresWindow*>(Companion());
+  QPointer<QLineEdit> value;
+  for (QLineEdit* box : Companion()->findChildren<QLineEdit*>()) {
+    if (box->accessibleName() == "larghezza b") {
+      value = box;
+    }
+  }
+  const QPointer<DesktopTable> table = Companion()->findChild<DesktopTable*>();
+  const QPointer<ScreensDrawing> drawing = Companion()->findChild<ScreensDrawing*>();
+  ASSERT_TRUE(value && table && drawing);
+  auto* pixelSize = Find<QLabel>("Label18");
+  PaintCounter mainPaints;
+  pixelSize->installEventFilter(&mainPaints);
+  int paintsBeforeFollowing = -1;
+  QString resultBeforeFollowing;
+  QObject::connect(value, &QLineEdit::textChanged, pixelSize, [&] {
+    paintsBeforeFollowing = mainPaints.paints;
+    resultBeforeFollowing = pixelSize->text();
+  });
+  Find<QLineEdit>("Text1")->setText("24");
+  Find<QLineEdit>("Text2")->setText("1920");
+  Find<QLineEdit>("Text3")->setText("1080");
+  mainPaints.paints = 0;  // those of the window's activation are not the compute's
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  const QString result = pixelSize->text();
+  EXPECT_FALSE(moreFigures->ShowsResultsOnScreen()) << "followed within the click";
+  ASSERT_TRUE(WaitForMoreFigures(program.window));
+  EXPECT_EQ(resultBeforeFollowing, result);
+  EXPECT_GT(paintsBeforeFollowing, 0) << "the main window's result painted before the figures";
+  ASSERT_TRUE(value && table && drawing) << "the same widgets";
+  EXPECT_EQ(value->text(), Figure("larghezza b"));
+  EXPECT_EQ(value->text(), "53,13 cm = 20,92 pollici");
+  EXPECT_EQ(table->item(5, 1)->text(), "100\u00A0%");
+  EXPECT_TRUE(drawing->accessibleDescription().startsWith("ora: 24\" 1920×1080"))
+      << drawing->accessibleDescription().toStdString();
+
+  // Without a resolution the desktops' section and the pixels' go, and come back with it.
+  Find<QRadioButton>("Option1")->click();
+  ASSERT_TRUE(WaitForMoreFigures(program.window));
+  EXPECT_FALSE(value || table || drawing);
+  EXPECT_TRUE(SaysNothingComputed());
+  Compute("15.6", "", "");
+  EXPECT_EQ(Sections(), (QStringList{"Dimensioni", "Confronto con il calcolo precedente"}));
+  EXPECT_EQ(Companion()->findChild<DesktopTable*>(), nullptr);
+  EXPECT_EQ(Figure("larghezza b"), "34,54 cm = 13,60 pollici");
+  EXPECT_NE(Companion()->findChild<ScreensDrawing*>(), nullptr);
 }
 
 TEST_F(MoreFiguresWindowTest, ShowsWhatWasComputedWhileItWasClosed) {

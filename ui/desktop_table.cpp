@@ -30,16 +30,29 @@ constexpr int kChoices = 4;
 constexpr int kWideChars = 34;
 constexpr int kNarrowChars = 14;
 
+// A cell's text, in bold for the desktop in use; otherwise in the table's own font.
+void Write(QTableWidgetItem& item, const std::u16string& text, bool bold) {
+  item.setText(ToQString(text));
+  if (bold) {
+    QFont font = item.font();
+    font.setBold(true);
+    item.setFont(font);
+  } else {
+    item.setData(Qt::FontRole, QVariant());
+  }
+}
+
 QTableWidgetItem* Cell(const std::u16string& text, bool bold) {
-  auto* item = new QTableWidgetItem(ToQString(text));
+  auto* item = new QTableWidgetItem;
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (bold) {
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
-  }
+  Write(*item, text, bold);
   return item;
+}
+
+// A row's cells, column by column.
+std::array<const std::u16string*, 5> Texts(const DesktopRow& desktop) {
+  return {&desktop.desktop, &desktop.scale, &desktop.workspace, &desktop.why, &desktop.choices};
 }
 
 // A title wraps at its spaces on screen: it asks for no more width than its widest word, and the
@@ -52,6 +65,13 @@ class WrappingHeader : public QHeaderView {
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter |
                         Qt::Alignment::fromInt(Qt::TextWordWrap));
     setTextElideMode(Qt::ElideNone);
+  }
+
+  // Measures the titles again, wrapped to the widths new cells give their columns: the header
+  // keeps its height until its style changes, as it is told here.
+  void Remeasure() {
+    QEvent change(QEvent::StyleChange);
+    viewportEvent(&change);
   }
 
  protected:
@@ -88,8 +108,7 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
   for (int row = 0; row < rowCount(); ++row) {
     const DesktopRow& desktop = rows[static_cast<std::size_t>(row)];
     setVerticalHeaderItem(row, new QTableWidgetItem(RowName(desktop)));
-    const std::array texts = {&desktop.desktop, &desktop.scale, &desktop.workspace, &desktop.why,
-                              &desktop.choices};
+    const auto texts = Texts(desktop);
     for (int column = 0; column < columnCount(); ++column) {
       setItem(row, column, Cell(*texts[static_cast<std::size_t>(column)], desktop.inUse));
     }
@@ -115,6 +134,36 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
+}
+
+void DesktopTable::Show(const std::vector<DesktopRow>& rows) {
+  clearSelection();
+  for (int row = 0; row < rowCount(); ++row) {
+    const DesktopRow& desktop = rows[static_cast<std::size_t>(row)];
+    verticalHeaderItem(row)->setText(RowName(desktop));
+    const auto texts = Texts(desktop);
+    for (int column = 0; column < columnCount(); ++column) {
+      Write(*item(row, column), *texts[static_cast<std::size_t>(column)], desktop.inUse);
+    }
+  }
+  static_cast<WrappingHeader*>(horizontalHeader())->Remeasure();
+  updateGeometries();
+  FitRows();
+  updateGeometry();
+}
+
+// From every row's cells, as Qt measures them where all rows are in view: the table is as tall as
+// all its rows, so its columns should not change with a height it is still being given, which
+// would happen on each compute that writes new cells into a table shown.
+int DesktopTable::sizeHintForColumn(int column) const {
+  ensurePolished();
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int hint = 0;
+  for (int row = 0; row < rowCount(); ++row) {
+    hint = std::max(hint, itemDelegate()->sizeHint(option, model()->index(row, column)).width());
+  }
+  return showGrid() ? hint + 1 : hint;
 }
 
 // A short column's width as its contents and title want it, as the header lays it out.
@@ -188,9 +237,15 @@ int DesktopTable::heightForWidth(int width) const {
 }
 
 // Each change of width wraps the long cells anew: the rows are set from the width itself, as the
-// header stretches its columns only after the table's resize.
+// header stretches its columns only after the table's resize; and the layout asks again for the
+// height, which it would otherwise keep from before the columns were stretched.
 void DesktopTable::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
+  FitRows();
+  updateGeometry();
+}
+
+void DesktopTable::FitRows() {
   const std::vector<int> rows = RowHeights(width());
   for (int row = 0; row < rowCount(); ++row) {
     setRowHeight(row, rows[static_cast<std::size_t>(row)]);

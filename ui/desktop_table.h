@@ -21,12 +21,17 @@ class DesktopTable : public QTableWidget {
  public:
   DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll, QWidget* parent);
 
+  // Writes the cells of as many rows anew, and sizes the columns and rows to them as a table made
+  // for them would be; nothing stays selected.
+  void Show(const std::vector<DesktopRow>& rows);
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
 
  protected:
+  int sizeHintForColumn(int column) const override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -34,6 +39,7 @@ class DesktopTable : public QTableWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void FitRows();
   QString SelectedText() const;
   int ShortColumnWidth(int column) const;
   int ShortColumnsWidth() const;

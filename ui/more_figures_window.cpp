@@ -1,10 +1,7 @@
 #include "more_figures_window.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLayoutItem>
-#include <QLineEdit>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -13,142 +10,16 @@
 
 #include "accessibility.h"
 #include "desktop_session.h"
-#include "desktop_table.h"
+#include "figure_sheet.h"
 #include "look.h"
 #include "placement_beside.h"
-#include "qt_text.h"
-#include "screens_drawing.h"
 #include "small_screens.h"
 #include "titles.h"
-#include "value_box.h"
 #include "visible_boundaries.h"
 
 namespace zendaro {
 
 namespace {
-
-// A sentence wraps; a figure stays on one line, cut where its row is too narrow.
-QWidget* NewValueBox(const FigureLine& line, bool wraps, QAction* copyAll, QWidget* parent) {
-  QWidget* value =
-      wraps ? static_cast<QWidget*>(new WrappedValueBox(ToQString(line.value), copyAll, parent))
-            : new ValueBox(ToQString(line.value), copyAll, parent);
-  value->setAccessibleName(ToQString(line.name));
-  return value;
-}
-
-// A text of its own that the Tab key reaches and a screen reader reads; plain, whatever it holds.
-QLabel* Remark(const std::u16string& text, QWidget* parent) {
-  auto* remark = new QLabel(ToQString(text), parent);
-  remark->setTextFormat(Qt::PlainText);
-  remark->setWordWrap(true);
-  remark->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  remark->setFocusPolicy(Qt::StrongFocus);
-  return remark;
-}
-
-QWidget* SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet, QAction* copyAll,
-                    QWidget* parent) {
-  auto* box = new QGroupBox(ToQString(section.title), parent);
-  auto* form = new QFormLayout(box);
-  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  if (!section.lead.empty()) {
-    form->addRow(Remark(section.lead, box));
-  }
-  if (!section.desktops.empty()) {
-    auto* table = new DesktopTable(section.desktops, copyAll, box);
-    table->setAccessibleName(ToQString(section.title));
-    form->addRow(table);
-  }
-  for (const FigureLine& line : section.lines) {
-    auto* caption = new QLabel(ToQString(line.name), box);
-    QWidget* value = NewValueBox(line, section.wraps, copyAll, box);
-    caption->setBuddy(value);
-    form->addRow(caption, value);
-  }
-  if (!section.remark.empty()) {
-    form->addRow(Remark(section.remark, box));
-  }
-  if (section.drawsScreens && sheet.screens) {
-    form->addRow(new ScreensDrawing(*sheet.screens, box));
-  }
-  return box;
-}
-
-QWidget* NothingComputed(const MoreFiguresSheet& sheet, QWidget* parent) {
-  QLabel* message = Remark(sheet.nothingComputed, parent);
-  // On two lines rather than four.
-  message->setMinimumWidth(message->fontMetrics().horizontalAdvance(message->text()) / 2);
-  return message;
-}
-
-// What the rows of a sheet take across.
-struct SheetRows {
-  int captions = 0;  // the widest caption
-  int values = 0;    // the widest whole value
-  int spanning = 0;  // the least width of the widest row across both columns: a table, a drawing
-  int spacing = 0;   // between a caption and its value
-  int margins = 0;   // of the widest group and its layout, and of the sheet
-};
-
-SheetRows MeasureRows(const QWidget& sheet, const QList<QFormLayout*>& forms) {
-  SheetRows rows;
-  for (const QFormLayout* form : forms) {
-    const QMargins around = form->contentsMargins() + form->parentWidget()->contentsMargins();
-    rows.margins = std::max(rows.margins, around.left() + around.right());
-    rows.spacing = std::max(rows.spacing, form->horizontalSpacing());
-    for (int row = 0; row < form->rowCount(); ++row) {
-      const QLayoutItem* caption = form->itemAt(row, QFormLayout::LabelRole);
-      const QLayoutItem* value = form->itemAt(row, QFormLayout::FieldRole);
-      const QLayoutItem* across = form->itemAt(row, QFormLayout::SpanningRole);
-      if (caption != nullptr && value != nullptr) {
-        rows.captions = std::max(rows.captions, caption->widget()->sizeHint().width());
-        rows.values = std::max(rows.values, value->widget()->minimumWidth());
-      } else if (across != nullptr) {
-        rows.spanning = std::max(rows.spanning, across->widget()->minimumSizeHint().width());
-      }
-    }
-  }
-  const QMargins outer = sheet.layout()->contentsMargins();
-  rows.margins += outer.left() + outer.right();
-  return rows;
-}
-
-// One layout for every figure of every section: the captions in one column as wide as the widest,
-// the values in one beside it as wide as the widest; or, where the two do not fit `room`, each
-// value below its caption. Where `room` is less than the least the sheet can take, it takes that
-// least: what covers the main window is only what the screen forces. A value is no wider than its
-// row, which cuts one too long for it.
-void AlignFigures(QWidget& sheet, int room) {
-  const QList<QFormLayout*> forms = sheet.findChildren<QFormLayout*>();
-  const SheetRows rows = MeasureRows(sheet, forms);
-  const int row = std::max({room - rows.margins, rows.captions, rows.spanning});
-  const bool beside = rows.captions + rows.spacing + rows.values <= row;
-  for (QFormLayout* form : forms) {
-    form->setRowWrapPolicy(beside ? QFormLayout::DontWrapRows : QFormLayout::WrapAllRows);
-    for (int i = 0; i < form->rowCount(); ++i) {
-      QLayoutItem* caption = form->itemAt(i, QFormLayout::LabelRole);
-      QLayoutItem* value = form->itemAt(i, QFormLayout::FieldRole);
-      if (caption != nullptr && value != nullptr) {
-        caption->widget()->setMinimumWidth(beside ? rows.captions : 0);
-        value->widget()->setMinimumWidth(std::min(value->widget()->minimumWidth(), row));
-      }
-    }
-  }
-}
-
-// Made on the window's face, so that each value box is measured in the font it is shown in.
-QWidget* SheetWidget(const MoreFiguresSheet& sheet, QAction* copyAll, QWidget* face) {
-  auto* widget = new QWidget(face);
-  auto* layout = new QVBoxLayout(widget);
-  if (!sheet.nothingComputed.empty()) {
-    layout->addWidget(NothingComputed(sheet, widget));
-  }
-  for (const SheetSection& section : sheet.sections) {
-    layout->addWidget(SectionBox(section, sheet, copyAll, widget));
-  }
-  layout->addStretch();
-  return widget;
-}
 
 // The frame as the window manager drew it, or as it is likely to before the window was shown. On
 // X a window closed again can report a frame smaller than itself while the window manager lets go
@@ -183,31 +54,72 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-// Closed, it only notes the change: a compute should not wait for figures nobody sees.
+MoreFiguresWindow::~MoreFiguresWindow() = default;
+
+// A compute shows its results in the main window first: open, the figures follow once the main
+// window has painted them, from an event posted behind its repaint; closed, it only notes the
+// change, as a compute should not wait for figures nobody sees.
 void MoreFiguresWindow::Follow() {
-  if (isVisible()) {
-    Rebuild();
-    Fit();
-    KeepOnScreen();
-  } else {
-    stale_ = true;
+  stale_ = true;
+  if (isVisible() && !followPosted_) {
+    followPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(FollowEvent()), Qt::LowEventPriority);
   }
 }
 
+bool MoreFiguresWindow::ShowsResultsOnScreen() const {
+  return !stale_;
+}
+
+bool MoreFiguresWindow::event(QEvent* event) {
+  if (event->type() != FollowEvent()) {
+    return QWidget::event(event);
+  }
+  followPosted_ = false;
+  if (isVisible() && stale_) {
+    Rebuild();
+    Fit();
+    KeepOnScreen();
+  }
+  return true;
+}
+
+// Posted as the repaint is, at the lowest priority, so that it comes after it.
+QEvent::Type MoreFiguresWindow::FollowEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+// The figures of the results on screen: written into the widgets shown where the sheet keeps its
+// shape, else on a sheet built anew.
 void MoreFiguresWindow::Rebuild() {
-  delete sheet_;
-  sheet_ = SheetWidget(SheetOf(results_, SessionDesktopInUse()), actions_.copyAll, face_);
-  // Within the face's margins.
+  const MoreFiguresSheet sheet = SheetOf(results_, SessionDesktopInUse());
+  if (sheet_ && sheet_->SameShape(sheet)) {
+    sheet_->Write(sheet);
+    Align();
+  } else {
+    BuildSheet(sheet);
+  }
+  stale_ = false;
+}
+
+// Within the face's margins.
+void MoreFiguresWindow::Align() {
   const QMargins face = face_->layout()->contentsMargins();
-  AlignFigures(*sheet_, RoomForFace() - face.left() - face.right());
-  face_->layout()->addWidget(sheet_);
-  sheet_->show();
+  sheet_->Align(RoomForFace() - face.left() - face.right());
+}
+
+void MoreFiguresWindow::BuildSheet(const MoreFiguresSheet& sheet) {
+  sheet_.reset();
+  sheet_ = std::make_unique<FigureSheet>(sheet, actions_.copyAll, face_);
+  Align();
+  face_->layout()->addWidget(sheet_->Widget());
+  sheet_->Widget()->show();
   // The scroll area gives the face its height at its width; left alone, the face's least height,
   // every part's at its own least width, would add blank space below the last section.
   face_->setSizePolicy(QSizePolicy::Preferred, face_->layout()->hasHeightForWidth()
                                                    ? QSizePolicy::Ignored
                                                    : QSizePolicy::Preferred);
-  stale_ = false;
 }
 
 // As large as its figures want, as far as the screen allows, growing or shrinking with them.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QEvent>
 #include <QWidget>
+#include <memory>
 
+#include "more_figures_sheet.h"
 #include "results_on_screen.h"
 #include "window_actions.h"
 
 namespace zendaro {
+
+class FigureSheet;
 
 // "Altri dati": a window of its own, beside the main one, with every figure worked out about the
 // results on screen, each a caption and a read-only text the Tab key reaches and Ctrl+C copies.
@@ -17,6 +22,7 @@ class MoreFiguresWindow : public QWidget {
 
  public:
   MoreFiguresWindow(const ResultsOnScreen& results, QWidget& beside, const WindowActions& actions);
+  ~MoreFiguresWindow() override;
 
   // Writes the figures again from the results on screen, now or when it next opens; connected
   // to each change of them.
@@ -24,9 +30,17 @@ class MoreFiguresWindow : public QWidget {
   // Shows the window beside the main one, or raises it where it is when it is open already, and
   // activates it.
   void Open();
+  // Whether the figures shown are those of the results on screen.
+  bool ShowsResultsOnScreen() const;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
+  static QEvent::Type FollowEvent();
   void Rebuild();
+  void Align();
+  void BuildSheet(const MoreFiguresSheet& sheet);
   void Fit();
   void KeepOnScreen();
   QSize Wanted() const;
@@ -38,9 +52,10 @@ class MoreFiguresWindow : public QWidget {
   const ResultsOnScreen& results_;
   QWidget& beside_;
   QWidget* face_;
-  QWidget* sheet_ = nullptr;
+  std::unique_ptr<FigureSheet> sheet_;
   WindowActions actions_;
   bool stale_ = true;  // the figures shown are not those on screen any more
+  bool followPosted_ = false;
 };
 
 }  // namespace zendaro

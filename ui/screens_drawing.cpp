@@ -31,6 +31,14 @@ ScreensDrawing::ScreensDrawing(const MoreFiguresSheet::Screens& screens, QWidget
   setSizePolicy(policy);
 }
 
+void ScreensDrawing::SetScreens(const MoreFiguresSheet::Screens& screens) {
+  screens_ = screens;
+  setAccessibleDescription(ToQString(screens.description));
+  // Their shapes set the height the drawing asks for at its width.
+  updateGeometry();
+  update();
+}
+
 QSize ScreensDrawing::sizeHint() const {
   const int width = fontMetrics().averageCharWidth() * kHintWidthEms;
   return {width, heightForWidth(width)};

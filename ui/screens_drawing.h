@@ -18,6 +18,9 @@ class ScreensDrawing : public QWidget {
  public:
   ScreensDrawing(const MoreFiguresSheet::Screens& screens, QWidget* parent);
 
+  // Draws other screens, told anew to a screen reader.
+  void SetScreens(const MoreFiguresSheet::Screens& screens);
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   bool hasHeightForWidth() const override { return true; }

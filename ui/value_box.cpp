@@ -24,9 +24,20 @@ ValueBox::ValueBox(const QString& value, QAction* copyAll, QWidget* parent)
     : OutlinedLineEdit(value, parent), value_(value), copyAll_(copyAll) {
   setReadOnly(true);
   setCursorPosition(0);
+  setMinimumWidth(WholeValueWidth());
+}
+
+void ValueBox::SetValue(const QString& value) {
+  value_ = value;
+  setMinimumWidth(WholeValueWidth());
+  // At a width that stays the same, no resize shows what fits of the new value.
+  ShowWhatFits();
+}
+
+int ValueBox::WholeValueWidth() const {
   const QFontMetrics metrics = fontMetrics();
-  setMinimumWidth(metrics.horizontalAdvance(value) + metrics.averageCharWidth() * kRoomChars +
-                  2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  return metrics.horizontalAdvance(value_) + metrics.averageCharWidth() * kRoomChars +
+         2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
@@ -72,6 +83,11 @@ WrappedValueBox::WrappedValueBox(const QString& value, QAction* copyAll, QWidget
   setWordWrap(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleDescription(value);
+}
+
+void WrappedValueBox::SetValue(const QString& value) {
+  setText(value);
   setAccessibleDescription(value);
 }
 

@@ -17,6 +17,9 @@ class ValueBox : public OutlinedLineEdit {
   // At least as wide as the whole value and a little room, until given a narrower minimum.
   ValueBox(const QString& value, QAction* copyAll, QWidget* parent);
 
+  // Shows another value, with the minimum width a box made for it would have.
+  void SetValue(const QString& value);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -24,6 +27,7 @@ class ValueBox : public OutlinedLineEdit {
 
  private:
   void ShowWhatFits();
+  int WholeValueWidth() const;
   QString Copied() const;
 
   QString value_;
@@ -39,6 +43,8 @@ class WrappedValueBox : public QLabel {
 
  public:
   WrappedValueBox(const QString& value, QAction* copyAll, QWidget* parent);
+
+  void SetValue(const QString& value);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

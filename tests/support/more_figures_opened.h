@@ -10,12 +10,22 @@
 
 namespace zendaro {
 
-inline void ComputeInWindow(Form1Window& window, const QString& diagonal, const QString& pixelsH,
+// Open, "Altri dati" follows a compute once the main window has shown its results; false where it
+// did not in time.
+inline bool WaitForMoreFigures(Form1Window& window) {
+  const auto* moreFigures = window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
+  return QTest::qWaitFor(
+      [moreFigures] { return !moreFigures->isVisible() || moreFigures->ShowsResultsOnScreen(); });
+}
+
+// Whether "Altri dati", where open, followed it.
+inline bool ComputeInWindow(Form1Window& window, const QString& diagonal, const QString& pixelsH,
                             const QString& pixelsV) {
   window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(diagonal);
   window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(pixelsH);
   window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(pixelsV);
   window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+  return WaitForMoreFigures(window);
 }
 
 // "Altri dati" opened after two computes, so that it shows every figure and the drawing of both
