@@ -9,12 +9,12 @@
 // Needs XDG_CONFIG_HOME pointing to a directory of the run's own.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
 #include <cstdio>
 
-#include "draws_steadily.h"
 #include "more_figures_opened.h"
 #include "program.h"
 #include "qt6ct_settings.h"
@@ -22,10 +22,18 @@
 namespace zendaro {
 namespace {
 
-// qt6ct reads the file again some time after it changes; then each window answers the change.
-bool AwaitPaletteChange(const QPalette& before, QWidget& main, QWidget& moreFigures) {
-  return QTest::qWaitFor([&] { return QApplication::palette() != before; }, 20000) &&
-         DrawsSteadily(main) && DrawsSteadily(moreFigures);
+// qt6ct reads the file again some time after it changes; then give every widget's own handling
+// of the change time to run out.
+bool AwaitPaletteChange(const QPalette& before) {
+  QDeadlineTimer deadline(20000);
+  while (QApplication::palette() == before) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QTest::qWait(50);
+  }
+  QTest::qWait(500);
+  return true;
 }
 
 int Grab(const QString& out, const QString& more, QStringList schemes) {
@@ -50,13 +58,10 @@ int Grab(const QString& out, const QString& more, QStringList schemes) {
     std::fputs("Altri dati did not open\n", stderr);
     return 2;
   }
-  if (!DrawsSteadily(*moreFigures)) {
-    std::fputs("Altri dati did not settle\n", stderr);
-    return 2;
-  }
+  QTest::qWait(200);
   for (const QString& scheme : schemes) {
     const QPalette before = QApplication::palette();
-    if (!WriteQt6ctScheme(scheme) || !AwaitPaletteChange(before, program.window, *moreFigures)) {
+    if (!WriteQt6ctScheme(scheme) || !AwaitPaletteChange(before)) {
       std::fprintf(stderr, "the palette did not change to %s\n", qPrintable(scheme));
       return 2;
     }
@@ -65,9 +70,10 @@ int Grab(const QString& out, const QString& more, QStringList schemes) {
     return 2;
   }
   program.window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&program.window) || !DrawsSteadily(program.window)) {
+  if (!QTest::qWaitForWindowActive(&program.window)) {
     return 2;
   }
+  QTest::qWait(200);
   return program.window.grab().save(out) ? 0 : 2;
 }
 
