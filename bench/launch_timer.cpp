@@ -1,13 +1,19 @@
 // Times how long programs take to show their first window on an X display (an Xvfb), as a user
 // waits for it: from the exec to the first top-level window mapped, exposed and painted, and
 // the peak memory of the process. Optionally also a click on each program's window, and for the
-// first the time until a given area of it is repainted.
+// first the time until a given area of it is repainted, or, with --settle, for each the time until
+// its windows are quiet again. The first command can also be sent a key that opens a second
+// window of the given title before the click, timed from the key until that window is painted.
 //
-//   launch_timer [--runs N] [--warmup N] [--click X,Y --watch X,Y,W,H] LABEL=COMMAND...
+//   launch_timer [--runs N] [--warmup N] [--click X,Y --watch X,Y,W,H] [--click X,Y --settle MS]
+//                [--open-key KEYS --open-title TITLE] LABEL=COMMAND...
+//
+// KEYS are X key names joined by '+', modifiers first: ctrl+i.
 //
 // Runs interleave the commands so that the machine's drift hits them alike, then prints, per
 // command, the median, min and max of each figure, and each command's medians over the first's.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -23,6 +29,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,10 +47,12 @@ struct Command {
 };
 
 struct Launch {
-  double mapped = 0;   // ms from exec
-  double exposed = 0;  // ms from exec
-  double painted = 0;  // ms from exec
-  double click = -1;   // ms from the click to the watched area repainted; -1 when not asked
+  double mapped = 0;    // ms from exec
+  double exposed = 0;   // ms from exec
+  double painted = 0;   // ms from exec
+  double click = -1;    // ms from the click to the watched area repainted; -1 when not asked
+  double settled = -1;  // ms from the click to the last repaint it caused; -1 when not asked
+  double opened = -1;   // ms from the opening key to the second window painted; -1 when not asked
   double peakMiB = 0;
 };
 
@@ -59,6 +68,9 @@ struct Options {
   int warmup = 2;
   std::optional<XPoint> click;
   Rect watch{0, 0, 0, 0};
+  int settleMs = 0;  // a click ends after this long without damage on any of the windows timed
+  std::string openKey;
+  std::string openTitle;
   std::vector<Command> commands;
 };
 
@@ -82,83 +94,205 @@ class Timer {
 
   std::optional<Launch> Run(const Command& command, const Options& options) {
     Drain();
-    const Clock::time_point start = Clock::now();
+    RunState run;
+    run.start = Clock::now();
+    run.first = &command == &options.commands.front();
+    run.opens = run.first && !options.openKey.empty();
     const pid_t pid = fork();
     if (pid == 0) {
       execl(command.path.c_str(), command.path.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    Launch launch;
-    Window window = None;
-    std::map<Window, unsigned long> watchedFrom;  // our first request's serial per new window
-    Clock::time_point clicked;
-    bool waitingForClick = false;
-    // The others are clicked at the same place too, and end at their first repaint after it, so
-    // that every peak memory is taken over the same life: started, settled, clicked, repainted.
-    const bool timesClick = &command == &options.commands.front();
-    bool done = false;
-    while (!done && MillisecondsSince(start) < kLaunchTimeoutMs) {
-      if (!NextEvent(100)) {
+    while (!run.done && MillisecondsSince(run.start) < kLaunchTimeoutMs) {
+      if (Settled(run, options)) {
+        continue;
+      }
+      if (!NextEvent(options.settleMs > 0 ? 10 : 100)) {
         continue;
       }
       XEvent event;
       XNextEvent(display_, &event);
-      if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_) &&
-          !event.xcreatewindow.override_redirect && window == None) {
-        // Watch every new top-level window until one is mapped.
-        watchedFrom[event.xcreatewindow.window] = NextRequest(display_);
-        XSelectInput(display_, event.xcreatewindow.window, ExposureMask | StructureNotifyMask);
-        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
-      } else if (event.type == MapNotify && window == None &&
-                 event.xmap.event == DefaultRootWindow(display_) && !event.xmap.override_redirect) {
-        window = event.xmap.window;
-        launch.mapped = MillisecondsSince(start);
-        // A program quick from creating to mapping its window, or a launcher kept waiting, has
-        // the window mapped, and so exposed, before the server saw us ask for its Expose.
-        const auto watched = watchedFrom.find(window);
-        if (watched != watchedFrom.end() && event.xmap.serial < watched->second) {
-          launch.exposed = launch.mapped;
-        }
-      } else if (event.type == Expose && event.xexpose.window == window && launch.exposed == 0) {
-        launch.exposed = MillisecondsSince(start);
-      } else if (event.type == damageEvent_ + XDamageNotify) {
-        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        if (damage.drawable != window || launch.exposed == 0) {
-          continue;
-        }
-        if (launch.painted == 0) {
-          launch.painted = MillisecondsSince(start);
-          if (!options.click) {
-            done = true;
-          } else {
-            Settle();
-            Click(window, *options.click);
-            clicked = Clock::now();
-            waitingForClick = true;
-          }
-        } else if (waitingForClick && !timesClick) {
-          done = true;
-        } else if (waitingForClick && options.watch.Intersects(damage.area)) {
-          launch.click = MillisecondsSince(clicked);
-          done = true;
-        }
-      }
+      Handle(event, run, options);
     }
     kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    launch.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    if (!done) {
+    run.launch.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (!run.done) {
       std::fprintf(stderr, "launch_timer: %s showed no painted window in time\n",
                    command.label.c_str());
       return std::nullopt;
     }
-    return launch;
+    return run.launch;
   }
 
  private:
   static constexpr double kLaunchTimeoutMs = 15000;
+
+  struct RunState {
+    Clock::time_point start;
+    bool first = false;  // the command whose click is timed to its watched area
+    bool opens = false;  // the command sent the opening key
+    Launch launch;
+    Window window = None;
+    Window second = None;  // the window the opening key shows
+    bool secondExposed = false;
+    std::map<Window, unsigned long> watchedFrom;  // our first request's serial per new window
+    Clock::time_point keyPressed;
+    Clock::time_point clicked;
+    std::optional<Clock::time_point> lastDamage;
+    bool waitingForClick = false;
+    bool done = false;
+  };
+
+  void Handle(const XEvent& event, RunState& run, const Options& options) {
+    const Window root = DefaultRootWindow(display_);
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
+        !event.xcreatewindow.override_redirect && (run.window == None || run.opens)) {
+      // Watch every new top-level window until one is mapped, and the second one too.
+      Watch(event.xcreatewindow.window, run);
+    } else if (event.type == MapNotify && event.xmap.event == root &&
+               !event.xmap.override_redirect) {
+      Mapped(event.xmap, run, options);
+    } else if (event.type == Expose && event.xexpose.window == run.window &&
+               run.launch.exposed == 0) {
+      run.launch.exposed = MillisecondsSince(run.start);
+    } else if (event.type == Expose && event.xexpose.window == run.second) {
+      run.secondExposed = true;
+    } else if (event.type == damageEvent_ + XDamageNotify) {
+      Damaged(reinterpret_cast<const XDamageNotifyEvent&>(event), run, options);
+    }
+  }
+
+  // Asks for the window's Expose and damage, unless asked already; true when newly asked.
+  bool Watch(Window window, RunState& run) {
+    if (!run.watchedFrom.emplace(window, NextRequest(display_)).second) {
+      return false;
+    }
+    XSelectInput(display_, window, ExposureMask | StructureNotifyMask);
+    XDamageCreate(display_, window, XDamageReportRawRectangles);
+    return true;
+  }
+
+  // A program quick from creating to mapping its window, or a launcher kept waiting, has the
+  // window mapped, and so exposed, before the server saw us ask for its Expose.
+  static bool ExposedUnseen(const XMapEvent& map, const RunState& run) {
+    const auto watched = run.watchedFrom.find(map.window);
+    return watched != run.watchedFrom.end() && map.serial < watched->second;
+  }
+
+  void Mapped(const XMapEvent& map, RunState& run, const Options& options) {
+    if (run.window == None) {
+      run.window = map.window;
+      run.launch.mapped = MillisecondsSince(run.start);
+      if (ExposedUnseen(map, run)) {
+        run.launch.exposed = run.launch.mapped;
+      }
+    } else if (run.opens && run.second == None && map.window != run.window &&
+               Title(map.window) == options.openTitle) {
+      run.second = map.window;
+      run.secondExposed = ExposedUnseen(map, run) || Watch(map.window, run);
+    }
+  }
+
+  void Damaged(const XDamageNotifyEvent& damage, RunState& run, const Options& options) {
+    const bool onSecond = damage.drawable == run.second && run.second != None;
+    if ((damage.drawable != run.window && !onSecond) || run.launch.exposed == 0) {
+      return;
+    }
+    if (run.launch.painted == 0) {
+      run.launch.painted = MillisecondsSince(run.start);
+      if (run.opens) {
+        Settle();
+        PressKeys(run.window, options.openKey);
+        run.keyPressed = Clock::now();
+      } else {
+        StartClick(run, options);
+      }
+    } else if (run.opens && run.launch.opened < 0) {
+      if (onSecond && run.secondExposed) {
+        run.launch.opened = MillisecondsSince(run.keyPressed);
+        StartClick(run, options);
+      }
+    } else if (!run.waitingForClick) {
+      return;
+    } else if (options.settleMs > 0) {
+      run.lastDamage = Clock::now();
+    } else if (!run.first) {
+      run.done = true;
+    } else if (options.watch.Intersects(damage.area)) {
+      run.launch.click = MillisecondsSince(run.clicked);
+      run.done = true;
+    }
+  }
+
+  // Ends a settling click once its windows have been quiet long enough, timed at the last repaint.
+  static bool Settled(RunState& run, const Options& options) {
+    if (!run.waitingForClick || options.settleMs == 0 || !run.lastDamage ||
+        MillisecondsSince(*run.lastDamage) < options.settleMs) {
+      return false;
+    }
+    run.launch.settled =
+        std::chrono::duration<double, std::milli>(*run.lastDamage - run.clicked).count();
+    run.done = true;
+    return true;
+  }
+
+  void StartClick(RunState& run, const Options& options) {
+    if (!options.click) {
+      run.done = true;
+      return;
+    }
+    Settle();
+    Click(run.window, *options.click);
+    run.clicked = Clock::now();
+    run.waitingForClick = true;
+  }
+
+  std::string Title(Window window) {
+    const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, name, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+      title.assign(reinterpret_cast<const char*>(data), count);
+    }
+    if (data != nullptr) {
+      XFree(data);
+    }
+    return title;
+  }
+
+  // Focuses the window and presses KEYS ("ctrl+i") there: the modifiers in turn, the last key,
+  // then lets them go in reverse.
+  void PressKeys(Window window, const std::string& keys) {
+    std::vector<KeyCode> codes;
+    std::istringstream names(keys);
+    for (std::string name; std::getline(names, name, '+');) {
+      codes.push_back(XKeysymToKeycode(display_, KeySymFor(name)));
+    }
+    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    for (const KeyCode code : codes) {
+      XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    }
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+      XTestFakeKeyEvent(display_, *code, False, CurrentTime);
+    }
+    XFlush(display_);
+  }
+
+  static KeySym KeySymFor(const std::string& name) {
+    static const std::map<std::string, KeySym> modifiers{
+        {"ctrl", XK_Control_L}, {"shift", XK_Shift_L}, {"alt", XK_Alt_L}};
+    const auto modifier = modifiers.find(name);
+    return modifier != modifiers.end() ? modifier->second : XStringToKeysym(name.c_str());
+  }
 
   bool NextEvent(int timeoutMs) {
     if (XPending(display_) > 0) {
@@ -214,6 +348,76 @@ Summary Summarise(std::vector<double> values) {
   return {median, values.front(), values.back()};
 }
 
+// The figures of a launch, in the order the table shows them.
+std::vector<double> Figures(const Launch& l) {
+  return {l.mapped, l.exposed, l.painted, l.peakMiB, l.click, l.settled, l.opened};
+}
+constexpr std::size_t kPainted = 2, kPeakRss = 3, kClick = 4, kSettled = 5, kOpened = 6;
+
+void PrintSummary(const Summary& s) {
+  std::printf(" %7.2f [%6.2f, %6.2f] |", s.median, s.min, s.max);
+}
+
+void Print(const Options& options, const std::vector<std::vector<Launch>>& launches) {
+  const bool settles = options.click && options.settleMs > 0;
+  const bool opens = !options.openKey.empty();
+  std::printf("%d runs after %d warm-up, medians [min, max]\n\n", options.runs, options.warmup);
+  std::printf("| %-10s | %-24s | %-24s | %-24s | %-24s |", "command", "mapped (ms)", "exposed (ms)",
+              "painted (ms)", "peak RSS (MiB)");
+  if (options.click) {
+    std::printf(" %-24s |", settles ? "click to settled (ms)" : "click to repaint (ms)");
+  }
+  std::printf(opens ? " %-24s |\n" : "\n", "open to painted (ms)");
+  std::vector<std::vector<Summary>> summaries;
+  for (std::size_t c = 0; c < launches.size(); ++c) {
+    std::vector<std::vector<double>> columns(kOpened + 1);
+    for (const Launch& l : launches[c]) {
+      const std::vector<double> figures = Figures(l);
+      for (std::size_t f = 0; f < figures.size(); ++f) {
+        columns[f].push_back(figures[f]);
+      }
+    }
+    summaries.emplace_back();
+    for (const std::vector<double>& column : columns) {
+      summaries.back().push_back(Summarise(column));
+    }
+    std::printf("| %-10s |", options.commands[c].label.c_str());
+    for (std::size_t f = 0; f < kClick; ++f) {
+      const Summary& s = summaries[c][f];
+      std::printf(" %7.1f [%6.1f, %6.1f] |", s.median, s.min, s.max);
+    }
+    if (settles || (options.click && c == 0)) {
+      PrintSummary(summaries[c][settles ? kSettled : kClick]);
+    } else if (options.click) {
+      std::printf(" %-24s |", "");
+    }
+    if (opens && c == 0) {
+      PrintSummary(summaries[c][kOpened]);
+    } else if (opens) {
+      std::printf(" %-24s |", "");
+    }
+    std::printf("\n");
+  }
+  if (summaries.size() > 1) {
+    std::printf("\nratio of medians, %s over each other command\n",
+                options.commands[0].label.c_str());
+    for (std::size_t c = 1; c < summaries.size(); ++c) {
+      std::printf("| %-10s |", options.commands[c].label.c_str());
+      for (std::size_t f = 0; f <= (settles ? kSettled : kPeakRss); ++f) {
+        if (f == kClick) {
+          continue;
+        }
+        std::printf(" %24.3f |", summaries[0][f].median / summaries[c][f].median);
+      }
+      std::printf("\n");
+    }
+  }
+  if (opens) {
+    std::printf("\nopening over %s's own first paint: %.3f\n", options.commands[0].label.c_str(),
+                summaries[0][kOpened].median / summaries[0][kPainted].median);
+  }
+}
+
 std::optional<Options> Parse(int argc, char* argv[]) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -229,6 +433,12 @@ std::optional<Options> Parse(int argc, char* argv[]) {
         return std::nullopt;
       }
       options.click = XPoint{x, y};
+    } else if (arg == "--settle" && hasValue) {
+      options.settleMs = std::atoi(argv[++i]);
+    } else if (arg == "--open-key" && hasValue) {
+      options.openKey = argv[++i];
+    } else if (arg == "--open-title" && hasValue) {
+      options.openTitle = argv[++i];
     } else if (arg == "--watch" && hasValue) {
       Rect& r = options.watch;
       if (std::sscanf(argv[++i], "%d,%d,%d,%d", &r.x, &r.y, &r.width, &r.height) != 4) {
@@ -240,7 +450,8 @@ std::optional<Options> Parse(int argc, char* argv[]) {
       return std::nullopt;
     }
   }
-  if (options.commands.empty() || options.runs < 1 || options.warmup < 0) {
+  if (options.commands.empty() || options.runs < 1 || options.warmup < 0 || options.settleMs < 0 ||
+      options.openKey.empty() != options.openTitle.empty()) {
     return std::nullopt;
   }
   return options;
@@ -253,6 +464,7 @@ int main(int argc, char* argv[]) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: %s [--runs N] [--warmup N] [--click X,Y --watch X,Y,W,H] "
+                 "[--click X,Y --settle MS] [--open-key KEYS --open-title TITLE] "
                  "LABEL=COMMAND...\n",
                  argv[0]);
     return 2;
@@ -278,48 +490,7 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  std::printf("%d runs after %d warm-up, medians [min, max]\n\n", options->runs, options->warmup);
-  std::printf("| %-10s | %-24s | %-24s | %-24s | %-24s |", "command", "mapped (ms)", "exposed (ms)",
-              "painted (ms)", "peak RSS (MiB)");
-  std::printf(options->click ? " %-24s |\n" : "\n", "click to repaint (ms)");
-  std::vector<std::vector<Summary>> summaries;
-  for (std::size_t c = 0; c < launches.size(); ++c) {
-    std::vector<double> mapped, exposed, painted, rss, click;
-    for (const Launch& l : launches[c]) {
-      mapped.push_back(l.mapped);
-      exposed.push_back(l.exposed);
-      painted.push_back(l.painted);
-      rss.push_back(l.peakMiB);
-      click.push_back(l.click);
-    }
-    summaries.push_back({Summarise(mapped), Summarise(exposed), Summarise(painted), Summarise(rss),
-                         Summarise(click)});
-    std::printf("| %-10s |", options->commands[c].label.c_str());
-    for (std::size_t f = 0; f < 4; ++f) {
-      const Summary& s = summaries[c][f];
-      std::printf(" %7.1f [%6.1f, %6.1f] |", s.median, s.min, s.max);
-    }
-    if (options->click) {
-      const Summary& s = summaries[c][4];
-      if (c == 0) {
-        std::printf(" %7.2f [%6.2f, %6.2f] |", s.median, s.min, s.max);
-      } else {
-        std::printf(" %-24s |", "");
-      }
-    }
-    std::printf("\n");
-  }
-  if (summaries.size() > 1) {
-    std::printf("\nratio of medians, %s over each other command\n",
-                options->commands[0].label.c_str());
-    for (std::size_t c = 1; c < summaries.size(); ++c) {
-      std::printf("| %-10s |", options->commands[c].label.c_str());
-      for (std::size_t f = 0; f < 4; ++f) {
-        std::printf(" %24.3f |", summaries[0][f].median / summaries[c][f].median);
-      }
-      std::printf("\n");
-    }
-  }
+  Print(*options, launches);
   XCloseDisplay(display);
   return 0;
 }
