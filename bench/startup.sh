@@ -22,6 +22,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 summary=("| condition | map | first paint | peak RSS |" "| --- | --- | --- | --- |")
+settled=("| condition | click to settled | opening over own start | peak RSS |" "| --- | --- | --- | --- |")
 notes=()
 
 # Xvfb picks a free display itself and tells which. Large enough for the window at scale 2.
@@ -90,9 +91,18 @@ summarise() {
     "$work/run.log")")
 }
 
-# One condition on X: launcher options (--click, --watch) if any, then the environment given;
-# program against floor.
-x11() {
+# Adds to the second table the last run's click to settled and peak RSS over the floor's, and
+# the opening of the second window over the program's own first paint, if timed.
+summarise_settled() {
+  settled+=("$(awk -F'|' -v name="$1" '
+    $2 ~ "^ *floor *$" && $7 ~ /^ *[0-9.]+ *$/ { gsub(/ /, ""); click = $7; rss = $6 }
+    /^opening over / { opening = $0; sub(/.*: */, "", opening) }
+    END { printf "| %s | %s | %s | %s |", name, click, opening, rss }' "$work/run.log")")
+}
+
+# Runs one condition on X: launcher options (--click, --watch, ...) if any, then the environment
+# given; program against floor.
+x11_run() {
   local name=$1 options=()
   shift
   while [[ "${1:-}" == --* ]]; do
@@ -102,7 +112,18 @@ x11() {
   echo "## $name"
   env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" "$build/bench/launch_timer" "${runs[@]}" \
     "${options[@]}" "program=$program" "floor=$floor" | tee "$work/run.log"
-  summarise "$name" floor 3 5 6  # mapped, exposed, painted, peak RSS
+}
+
+x11() {
+  x11_run "$@"
+  summarise "$1" floor 3 5 6  # mapped, exposed, painted, peak RSS
+  echo
+}
+
+# A condition timing the click until every window of the program is quiet again.
+x11_settled() {
+  x11_run "$@"
+  summarise_settled "$1"
   echo
 }
 
@@ -115,6 +136,12 @@ skip() {
 # The compute button's middle and the first result box, in window coordinates: plain X also
 # times a click.
 x11 X11 --click 808,468 --watch 40,416,153,25
+
+# The same click, timed until the program's windows have had no repaint for 100 ms, with
+# "Altri dati" closed, then opened first by its key: its figures follow each compute.
+x11_settled "X11, Altri dati closed" --click 808,468 --settle 100
+x11_settled "X11, Altri dati open" --click 808,468 --settle 100 --open-key ctrl+i \
+  --open-title "Altri dati"
 
 if dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'ok installed'; then
   x11 "GNOME's gtk3 platform theme" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3
@@ -180,6 +207,11 @@ done
 echo "## The program's medians over the floor's, each condition in its own run"
 echo
 printf '%s\n' "${summary[@]}"
+echo
+echo "## With \"Altri dati\": the click until settled and peak RSS over the floor's, its opening over"
+echo "## the program's own start"
+echo
+printf '%s\n' "${settled[@]}"
 for note in "${notes[@]+"${notes[@]}"}"; do
   echo "$note"
 done
