@@ -44,40 +44,57 @@ expect_real() {
   export EXPECTED_MARKED EXPECTED_LEAD
 }
 
-# GNOME Shell or KWin itself, headless, on this session's bus.
+# GNOME Shell or KWin itself, headless, on this session's bus, its files in FOLDER.
 start_real() {
-  local compositor=$kind
+  local folder=$1 compositor=$kind
   [ "$kind" = gnome ] && compositor=gnome-shell
-  if ! (unset DISPLAY && start_compositor "$compositor" "$work" && echo "$compositor_pid" \
-      >"$work/pid"); then
-    tail -20 "$work/compositor.log" 2>/dev/null || true
+  mkdir -m 0755 "$folder"
+  if ! (unset DISPLAY && start_compositor "$compositor" "$folder" && echo "$compositor_pid" \
+      >"$folder/pid"); then
+    tail -20 "$folder/compositor.log" 2>/dev/null || true
     # Under CI, which installs them all, a fault; elsewhere a skip that says why.
     command -v "${compositor_binaries[$compositor]}" >/dev/null || [ "${CI:-}" = true ] ||
       { echo "SKIPPED: $compositor is not installed"; exit 77; }
     echo "FAULT: $compositor did not start"
     exit 1
   fi
-  pids+=("$(cat "$work/pid")")
+  pids+=("$(cat "$folder/pid")")
 }
 
-# Whether the desktop answers the question the program asks it; it may take its name on the bus
-# before it does.
+# Whether the desktop answers, within a second, the question the program asks it: it may take its
+# name on the bus well before it does, and then keep a question waiting while it starts.
 answers() {
+  local ask=(dbus-send --session --print-reply --reply-timeout=1000)
   case $kind in
-    gnome) dbus-send --session --print-reply --dest=org.gnome.Shell /org/gnome/Shell \
+    gnome) "${ask[@]}" --dest=org.gnome.Shell /org/gnome/Shell \
       org.freedesktop.DBus.Properties.Get string:org.gnome.Shell string:ShellVersion ;;
-    kwin) dbus-send --session --print-reply --dest=org.kde.KWin /KWin \
-      org.kde.KWin.supportInformation ;;
+    kwin) "${ask[@]}" --dest=org.kde.KWin /KWin org.kde.KWin.supportInformation ;;
   esac >/dev/null 2>&1
 }
 
-if [ "$kind" != none ] && [ "$version" = real ]; then
-  start_real
-  for _ in $(seq 200); do
-    answers && break
+# Started in FOLDER, and answering within 10 s; else what it said, and it is stopped.
+started_and_answering() {
+  local folder=$1 deadline=$((SECONDS + 10)) pid
+  start_real "$folder"
+  pid=${pids[-1]}
+  until answers; do
+    if [ $SECONDS -ge $deadline ] || ! kill -0 "$pid" 2>/dev/null; then
+      tail -20 "$folder/compositor.log"
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
     sleep 0.05
   done
-  answers || { echo "the real $kind did not answer on the session bus within 10 s"; exit 1; }
+}
+
+if [ "$kind" != none ] && [ "$version" = real ]; then
+  # Under a full parallel load GNOME Shell 43 headless has now and then never answered (seen once
+  # in a dozen such runs): a second start is the desktop's, not the program's, second chance.
+  for attempt in 1 2 3; do
+    started_and_answering "$work/start-$attempt" && break
+    echo "the real $kind did not answer on the session bus within 10 s (start $attempt of 3)"
+    [ "$attempt" -lt 3 ] || exit 1
+  done
   expect_real
 elif [ "$kind" != none ]; then
   # Debian's own Python, which has the GObject bindings (python3-gi).
