@@ -32,12 +32,25 @@ trap 'kill $app $wm 2>/dev/null || true; rm -f "$wm_log"' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # Starts openbox and waits until it manages the screen; where it does not, tells what it said.
+# Under a full parallel load openbox has now and then failed at once to open a display that was
+# up ("Failed to open the display"): one that ends so is started again, within the same bound.
 start_openbox() {
+  local deadline=$((SECONDS + 20))
   openbox >"$wm_log" 2>&1 &
   wm=$!
-  within 20 "openbox to manage the screen" wm_running && return 0
-  cat "$wm_log"
-  return 1
+  until wm_running >/dev/null 2>&1; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "gave up after 20 s waiting for openbox to manage the screen"
+      cat "$wm_log"
+      return 1
+    fi
+    if ! kill -0 "$wm" 2>/dev/null; then
+      echo "openbox ended before it managed the screen, and is started again: $(cat "$wm_log")"
+      openbox >"$wm_log" 2>&1 &
+      wm=$!
+    fi
+    sleep 0.05
+  done
 }
 main_window() { xdotool search --all --onlyvisible --pid "$app" --name '^Dimensioni zendaro$' | head -1; }
 window_named() { xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" | head -1; }
