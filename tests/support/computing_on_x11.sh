@@ -33,9 +33,12 @@ settled() {
     [ "$(width_of "$shown")" = "$("$(dirname "${BASH_SOURCE[0]}")/window_width.py" "Altri dati")" ]
 }
 
+# The main window active, asked again while it is not: a window manager may drop a request that
+# comes while it is busy, as a user would click again.
+main_active() { is_active "Dimensioni zendaro" || { xdotool windowactivate "$window"; false; }; }
+
 compute() {
-  xdotool windowactivate "$window"
-  within 5 "the main window to be active" is_active "Dimensioni zendaro" || return
+  within 10 "the main window to be active" main_active || return
   type_in "$text1" "$1"
   type_in "$text2" "$2"
   type_in "$text3" "$3"
