@@ -61,10 +61,11 @@ start_real() {
   pids+=("$(cat "$folder/pid")")
 }
 
-# Whether the desktop answers, within a second, the question the program asks it: it may take its
-# name on the bus well before it does, and then keep a question waiting while it starts.
+# Whether the desktop answers the question the program asks it within the 0.3 s the program
+# waits: it may take its name on the bus well before it does, and then keep a question waiting
+# while it starts.
 answers() {
-  local ask=(dbus-send --session --print-reply --reply-timeout=1000)
+  local ask=(dbus-send --session --print-reply --reply-timeout=300)
   case $kind in
     gnome) "${ask[@]}" --dest=org.gnome.Shell /org/gnome/Shell \
       org.freedesktop.DBus.Properties.Get string:org.gnome.Shell string:ShellVersion ;;
@@ -72,12 +73,13 @@ answers() {
   esac >/dev/null 2>&1
 }
 
-# Started in FOLDER, and answering within 10 s; else what it said, and it is stopped.
+# Started in FOLDER, and answering in time three times in a row within 10 s; else what it said,
+# and it is stopped.
 started_and_answering() {
   local folder=$1 deadline=$((SECONDS + 10)) pid
   start_real "$folder"
   pid=${pids[-1]}
-  until answers; do
+  until answers && answers && answers; do
     if [ $SECONDS -ge $deadline ] || ! kill -0 "$pid" 2>/dev/null; then
       tail -20 "$folder/compositor.log"
       kill "$pid" 2>/dev/null || true

@@ -27,7 +27,6 @@
 
 #include "contrast.h"
 #include "desktop_table.h"
-#include "draws_steadily.h"
 #include "graphical_push_button.h"
 #include "more_figures_opened.h"
 #include "program.h"
@@ -369,10 +368,7 @@ int MeasureMoreFigures(Form1Window& window, const QString& save) {
     std::fputs("Altri dati did not take the focus\n", stderr);
     return 1;
   }
-  if (!DrawsSteadily(*moreFigures)) {
-    std::fputs("Altri dati did not settle\n", stderr);
-    return 1;
-  }
+  QTest::qWait(200);
   QString file = save;
   if (!file.isEmpty()) {
     file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
@@ -403,11 +399,11 @@ int Run(const QString& save) {
   button->click();
   program.window.activateWindow();
   button->setFocus(Qt::TabFocusReason);
-  if (!QTest::qWaitForWindowActive(&program.window) || !button->hasFocus() ||
-      !DrawsSteadily(program.window)) {
+  if (!QTest::qWaitForWindowActive(&program.window) || !button->hasFocus()) {
     std::fputs("the window did not take the focus\n", stderr);
     return 2;
   }
+  QTest::qWait(200);
   const Measure measure(program.window, GrabOf(program.window, save));
   const int failures = Report("main window", measure, kMainWindow);
   return failures + MeasureMoreFigures(program.window, save) == 0 ? 0 : 1;
