@@ -301,6 +301,40 @@ class PaintCounter : public QObject {
   }
 };
 
+// A compute repaints only what it changed: the same screen again, nothing at all; a screen in
+// between and back, each figure its own again.
+TEST_F(MoreFiguresWindowTest, AComputeRepaintsOnlyWhatItChanged) {
+  Compute("27", "2560", "1440");
+  Compute("27", "2560", "1440");
+  CtrlI();
+  // The figures, the table's cells and the drawing; not what the focus coming in repaints.
+  PaintCounter paints;
+  for (QLineEdit* value : Companion()->findChildren<QLineEdit*>()) {
+    value->installEventFilter(&paints);
+  }
+  Companion()->findChild<DesktopTable*>()->viewport()->installEventFilter(&paints);
+  Companion()->findChild<ScreensDrawing*>()->installEventFilter(&paints);
+  ASSERT_TRUE(OpenAndActive());
+  const QSize size = Companion()->size();
+  // Past the opening's own paint.
+  ASSERT_TRUE(QTest::qWaitFor([&paints] { return paints.paints > 0; }));
+  paints.paints = 0;
+  // By the button's own signal: a click would make the main window active, and this one paint
+  // itself as inactive.
+  ASSERT_TRUE(ComputeInWindow(program.window, "27", "2560", "1440"));
+  QApplication::processEvents();
+  EXPECT_EQ(paints.paints, 0);
+  EXPECT_EQ(Companion()->size(), size);
+
+  Compute("24", "1920", "1080");
+  QApplication::processEvents();
+  EXPECT_GT(paints.paints, 0);
+  EXPECT_EQ(Figure("larghezza b"), "53,13 cm = 20,92 pollici");
+  Compute("27", "2560", "1440");
+  EXPECT_EQ(Figure("larghezza b"), "59,77 cm = 23,53 pollici");
+  EXPECT_EQ(Figure("densità"), "108,8 PPI");
+}
+
 // A compute that leaves the sheet its sections and rows writes into the widgets shown, the main
 // window's results painted first; one that changes them builds the sheet it needs.
 TEST_F(MoreFiguresWindowTest, AComputeWritesIntoTheFiguresShownWhereTheyKeepTheirShape) {

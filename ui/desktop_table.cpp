@@ -29,6 +29,8 @@ constexpr int kChoices = 4;
 // no narrower than a few words.
 constexpr int kWideChars = 34;
 constexpr int kNarrowChars = 14;
+// Widths whose row heights are kept: those a layout asks for in one pass.
+constexpr std::size_t kWidthsKept = 8;
 
 // A cell's text, in bold for the desktop in use; otherwise in the table's own font.
 void Write(QTableWidgetItem& item, const std::u16string& text, bool bold) {
@@ -125,10 +127,8 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizeAdjustPolicy(AdjustIgnored);
   verticalHeader()->hide();
+  SizeShortColumns(QHeaderView::ResizeToContents);
   QHeaderView* header = horizontalHeader();
-  for (int column = 0; column < kWhy; ++column) {
-    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
   header->setSectionResizeMode(kWhy, QHeaderView::Stretch);
   header->setSectionResizeMode(kChoices, QHeaderView::Stretch);
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -138,6 +138,9 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
 
 void DesktopTable::Show(const std::vector<DesktopRow>& rows) {
   clearSelection();
+  // Sized to their contents, the short columns would be measured again, every row of them, at
+  // each cell written: they are measured once, after the last.
+  SizeShortColumns(QHeaderView::Fixed);
   for (int row = 0; row < rowCount(); ++row) {
     const DesktopRow& desktop = rows[static_cast<std::size_t>(row)];
     verticalHeaderItem(row)->setText(RowName(desktop));
@@ -146,10 +149,18 @@ void DesktopTable::Show(const std::vector<DesktopRow>& rows) {
       Write(*item(row, column), *texts[static_cast<std::size_t>(column)], desktop.inUse);
     }
   }
+  Forget();
+  SizeShortColumns(QHeaderView::ResizeToContents);
   static_cast<WrappingHeader*>(horizontalHeader())->Remeasure();
   updateGeometries();
   FitRows();
   updateGeometry();
+}
+
+void DesktopTable::SizeShortColumns(QHeaderView::ResizeMode mode) {
+  for (int column = 0; column < kWhy; ++column) {
+    horizontalHeader()->setSectionResizeMode(column, mode);
+  }
 }
 
 // From every row's cells, as Qt measures them where all rows are in view: the table is as tall as
@@ -168,7 +179,13 @@ int DesktopTable::sizeHintForColumn(int column) const {
 
 // A short column's width as its contents and title want it, as the header lays it out.
 int DesktopTable::ShortColumnWidth(int column) const {
-  return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+  if (shortColumns_.empty()) {
+    for (int each = 0; each < kWhy; ++each) {
+      shortColumns_.push_back(
+          std::max(sizeHintForColumn(each), horizontalHeader()->sectionSizeHint(each)));
+    }
+  }
+  return shortColumns_[static_cast<std::size_t>(column)];
 }
 
 int DesktopTable::ShortColumnsWidth() const {
@@ -208,9 +225,21 @@ std::vector<int> DesktopTable::ColumnWidths(int width) const {
   return widths;
 }
 
+std::vector<int> DesktopTable::RowHeights(int width) const {
+  auto known = rowHeights_.find(width);
+  if (known == rowHeights_.end()) {
+    // A window dragged wider asks at every width it passes.
+    if (rowHeights_.size() >= kWidthsKept) {
+      rowHeights_.clear();
+    }
+    known = rowHeights_.emplace(width, MeasureRows(width)).first;
+  }
+  return known->second;
+}
+
 // At `width` each row is as tall as its tallest cell wrapped to its column, as the view measures
 // a row.
-std::vector<int> DesktopTable::RowHeights(int width) const {
+std::vector<int> DesktopTable::MeasureRows(int width) const {
   const std::vector<int> columns = ColumnWidths(width);
   const int grid = showGrid() ? 1 : 0;
   QStyleOptionViewItem option;
@@ -250,6 +279,18 @@ void DesktopTable::FitRows() {
   for (int row = 0; row < rowCount(); ++row) {
     setRowHeight(row, rows[static_cast<std::size_t>(row)]);
   }
+}
+
+void DesktopTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    Forget();
+  }
+  QTableWidget::changeEvent(event);
+}
+
+void DesktopTable::Forget() {
+  shortColumns_.clear();
+  rowHeights_.clear();
 }
 
 QString DesktopTable::SelectedText() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QHeaderView>
 #include <QPersistentModelIndex>
 #include <QTableWidget>
+#include <map>
 #include <vector>
 
 #include "desktop_texts.h"
@@ -37,18 +39,26 @@ class DesktopTable : public QTableWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FitRows();
+  void SizeShortColumns(QHeaderView::ResizeMode mode);
   QString SelectedText() const;
   int ShortColumnWidth(int column) const;
   int ShortColumnsWidth() const;
   QSize SizeWithLongColumns(int chars) const;
   std::vector<int> ColumnWidths(int width) const;
   std::vector<int> RowHeights(int width) const;
+  std::vector<int> MeasureRows(int width) const;
+  void Forget();
 
   QAction* copyAll_;
   QPersistentModelIndex left_;  // the cell that had the focus when the table lost it
+  // What measuring the cells found, kept until the cells or their font change: a layout asks for
+  // the same sizes many times over, and each measure wraps every cell's text.
+  mutable std::vector<int> shortColumns_;
+  mutable std::map<int, std::vector<int>> rowHeights_;  // by the table's width
 };
 
 }  // namespace zendaro

@@ -93,25 +93,29 @@ bool SameShape(const SectionParts& parts, const SheetSection& section,
          (parts.drawing != nullptr) == DrawsScreens(section, sheet);
 }
 
-void WriteSection(const SectionParts& parts, const SheetSection& section,
-                  const MoreFiguresSheet& sheet) {
-  const QString title = ToQString(section.title);
-  parts.box->setTitle(title);
+// Only what differs from `shown`: a widget written anew is measured and painted anew.
+void WriteSection(const SectionParts& parts, const SheetSection& shown,
+                  const SheetSection& section) {
+  if (shown.title != section.title) {
+    const QString title = ToQString(section.title);
+    parts.box->setTitle(title);
+    if (parts.table != nullptr) {
+      parts.table->setAccessibleName(title);
+    }
+  }
   if (parts.lead != nullptr) {
     parts.lead->setText(ToQString(section.lead));
   }
-  if (parts.table != nullptr) {
+  if (parts.table != nullptr && shown.desktops != section.desktops) {
     parts.table->Show(section.desktops);
-    parts.table->setAccessibleName(title);
   }
   for (std::size_t i = 0; i < parts.rows.size(); ++i) {
-    WriteRow(parts.rows[i], section.lines[i]);
+    if (shown.lines[i] != section.lines[i]) {
+      WriteRow(parts.rows[i], section.lines[i]);
+    }
   }
   if (parts.remark != nullptr) {
     parts.remark->setText(ToQString(section.remark));
-  }
-  if (parts.drawing != nullptr) {
-    parts.drawing->SetScreens(*sheet.screens);
   }
 }
 
@@ -175,7 +179,7 @@ void AlignFigures(QWidget& sheet, const std::vector<SectionParts>& sections, int
 }  // namespace
 
 FigureSheet::FigureSheet(const MoreFiguresSheet& sheet, QAction* copyAll, QWidget* face)
-    : widget_(new QWidget(face)) {
+    : widget_(new QWidget(face)), shown_(sheet) {
   auto* layout = new QVBoxLayout(widget_);
   if (!sheet.nothingComputed.empty()) {
     nothingComputed_ = Remark(sheet.nothingComputed, widget_);
@@ -212,8 +216,12 @@ void FigureSheet::Write(const MoreFiguresSheet& sheet) {
     FitNothingComputed(*nothingComputed_);
   }
   for (std::size_t i = 0; i < sections_.size(); ++i) {
-    WriteSection(sections_[i], sheet.sections[i], sheet);
+    WriteSection(sections_[i], shown_.sections[i], sheet.sections[i]);
+    if (sections_[i].drawing != nullptr && shown_.screens != sheet.screens) {
+      sections_[i].drawing->SetScreens(*sheet.screens);
+    }
   }
+  shown_ = sheet;
 }
 
 void FigureSheet::Align(int room) {

@@ -47,7 +47,9 @@ class FigureSheet {
   const std::vector<SectionParts>& Sections() const { return sections_; }
   // Whether `sheet` has the sections, rows, table rows and drawing shown, whatever their texts.
   bool SameShape(const MoreFiguresSheet& sheet) const;
-  // Writes the texts of a sheet of the same shape into the widgets shown.
+  // Whether it shows `sheet` already, texts and all.
+  bool Shows(const MoreFiguresSheet& sheet) const { return shown_ == sheet; }
+  // Writes the texts of a sheet of the same shape into the widgets shown, where they differ.
   void Write(const MoreFiguresSheet& sheet);
   // Lays the figures out for `room` across, as AlignFigures tells.
   void Align(int room);
@@ -56,6 +58,7 @@ class FigureSheet {
   QWidget* widget_;
   QLabel* nothingComputed_ = nullptr;
   std::vector<SectionParts> sections_;
+  MoreFiguresSheet shown_;
 };
 
 }  // namespace zendaro

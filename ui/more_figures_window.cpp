@@ -76,8 +76,7 @@ bool MoreFiguresWindow::event(QEvent* event) {
     return QWidget::event(event);
   }
   followPosted_ = false;
-  if (isVisible() && stale_) {
-    Rebuild();
+  if (isVisible() && stale_ && Rebuild()) {
     Fit();
     KeepOnScreen();
   }
@@ -91,16 +90,21 @@ QEvent::Type MoreFiguresWindow::FollowEvent() {
 }
 
 // The figures of the results on screen: written into the widgets shown where the sheet keeps its
-// shape, else on a sheet built anew.
-void MoreFiguresWindow::Rebuild() {
+// shape, else on a sheet built anew; false where they are the figures shown already, as a compute
+// of the same screen again leaves them.
+bool MoreFiguresWindow::Rebuild() {
   const MoreFiguresSheet sheet = SheetOf(results_, SessionDesktopInUse());
+  stale_ = false;
+  if (sheet_ && sheet_->Shows(sheet)) {
+    return false;
+  }
   if (sheet_ && sheet_->SameShape(sheet)) {
     sheet_->Write(sheet);
     Align();
   } else {
     BuildSheet(sheet);
   }
-  stale_ = false;
+  return true;
 }
 
 // Within the face's margins.
@@ -122,9 +126,14 @@ void MoreFiguresWindow::BuildSheet(const MoreFiguresSheet& sheet) {
                                                    : QSizePolicy::Preferred);
 }
 
-// As large as its figures want, as far as the screen allows, growing or shrinking with them.
+// As large as its figures want, as far as the screen allows, growing or shrinking with them; laid
+// out at once, so that it paints once, at its new layout: left to the posted requests, the groups
+// would first be laid out, and painted, within the sheet's old height. The second pass is for the
+// table, which asks again once its rows are set at the width the first gave it.
 void MoreFiguresWindow::Fit() {
   SizeToScreen(*this, Wanted());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void MoreFiguresWindow::KeepOnScreen() {

@@ -38,7 +38,7 @@ class MoreFiguresWindow : public QWidget {
 
  private:
   static QEvent::Type FollowEvent();
-  void Rebuild();
+  bool Rebuild();
   void Align();
   void BuildSheet(const MoreFiguresSheet& sheet);
   void Fit();

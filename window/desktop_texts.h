@@ -49,6 +49,8 @@ struct DesktopRow {
   std::u16string why;      // the density, the target and the rounding, with this screen's figures
   std::u16string choices;  // what its settings offer, the sharp ones told apart
   bool inUse;
+
+  bool operator==(const DesktopRow&) const = default;
 };
 
 // A row a desktop, and for GNOME 48 and 49 one more with fractional scaling turned on; none where

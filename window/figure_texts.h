@@ -35,6 +35,8 @@ enum class Figure {
 struct FigureLine {
   std::u16string name;
   std::u16string value;
+
+  bool operator==(const FigureLine&) const = default;
 };
 
 // What a figure is called wherever it is told: the copied text, the menus, a screen reader,

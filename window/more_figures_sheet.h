@@ -22,6 +22,8 @@ struct SheetSection {
   std::vector<DesktopRow> desktops = {};
   // Its values are sentences, which wrap rather than being cut.
   bool wraps = false;
+
+  bool operator==(const SheetSection&) const = default;
 };
 
 // A screen drawn to scale, with what tells it apart ("27\" 2560×1440", "32\" 16:9") and its line
@@ -31,6 +33,8 @@ struct ScreenOutline {
   double heightCm;
   std::u16string label;
   std::u16string legend;
+
+  bool operator==(const ScreenOutline&) const = default;
 };
 
 // Everything the "Altri dati" window shows for the results on screen.
@@ -46,8 +50,12 @@ struct MoreFiguresSheet {
     // What the drawing shows, for those who cannot see it: both screens, by their labels and
     // sides, and which is the larger, by how much.
     std::u16string description;
+
+    bool operator==(const Screens&) const = default;
   };
   std::optional<Screens> screens;
+
+  bool operator==(const MoreFiguresSheet&) const = default;
 };
 
 inline constexpr char16_t kNothingComputed[] =
