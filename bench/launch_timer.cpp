@@ -4,9 +4,12 @@
 // first the time until a given area of it is repainted, or, with --settle, for each the time until
 // its windows are quiet again. The first command can also be sent a key that opens a second
 // window of the given title before the click, timed from the key until that window is painted.
+// Before its timed click the first command can be put through steps, in the order given, each
+// let settle: "click" (the click, untimed), "open" (the opening key; first unless placed) and
+// "type:X,Y:TEXT" (a click at X,Y, Ctrl+A, then TEXT typed: digits and '.').
 //
 //   launch_timer [--runs N] [--warmup N] [--click X,Y --watch X,Y,W,H] [--click X,Y --settle MS]
-//                [--open-key KEYS --open-title TITLE] LABEL=COMMAND...
+//                [--open-key KEYS --open-title TITLE] [--step STEP]... LABEL=COMMAND...
 //
 // KEYS are X key names joined by '+', modifiers first: ctrl+i.
 //
@@ -63,6 +66,12 @@ struct Rect {
   }
 };
 
+struct Step {
+  enum Kind { kClick, kOpen, kType } kind;
+  XPoint at{0, 0};        // where a typing step clicks first
+  std::string text = {};  // what it types
+};
+
 struct Options {
   int runs = 11;
   int warmup = 2;
@@ -71,6 +80,7 @@ struct Options {
   int settleMs = 0;  // a click ends after this long without damage on any of the windows timed
   std::string openKey;
   std::string openTitle;
+  std::vector<Step> steps;
   std::vector<Command> commands;
 };
 
@@ -98,6 +108,7 @@ class Timer {
     run.start = Clock::now();
     run.first = &command == &options.commands.front();
     run.opens = run.first && !options.openKey.empty();
+    run.steps = run.first ? options.steps.size() : 0;
     const pid_t pid = fork();
     if (pid == 0) {
       execl(command.path.c_str(), command.path.c_str(), static_cast<char*>(nullptr));
@@ -132,8 +143,11 @@ class Timer {
 
   struct RunState {
     Clock::time_point start;
-    bool first = false;  // the command whose click is timed to its watched area
-    bool opens = false;  // the command sent the opening key
+    bool first = false;        // the command whose click is timed to its watched area
+    bool opens = false;        // the command sent the opening key
+    std::size_t steps = 0;     // of the options' steps, those this command goes through
+    std::size_t nextStep = 0;  // the first not gone through yet
+    bool opening = false;      // the opening key sent, the second window not painted yet
     Launch launch;
     Window window = None;
     Window second = None;  // the window the opening key shows
@@ -203,17 +217,12 @@ class Timer {
     }
     if (run.launch.painted == 0) {
       run.launch.painted = MillisecondsSince(run.start);
-      if (run.opens) {
-        Settle();
-        PressKeys(run.window, options.openKey);
-        run.keyPressed = Clock::now();
-      } else {
-        StartClick(run, options);
-      }
-    } else if (run.opens && run.launch.opened < 0) {
+      GoOn(run, options);
+    } else if (run.opening) {
       if (onSecond && run.secondExposed) {
         run.launch.opened = MillisecondsSince(run.keyPressed);
-        StartClick(run, options);
+        run.opening = false;
+        GoOn(run, options);
       }
     } else if (!run.waitingForClick) {
       return;
@@ -237,6 +246,36 @@ class Timer {
         std::chrono::duration<double, std::milli>(*run.lastDamage - run.clicked).count();
     run.done = true;
     return true;
+  }
+
+  // Through the steps left, each after the one before has settled, up to the opening key, whose
+  // window is waited for; then the timed click.
+  void GoOn(RunState& run, const Options& options) {
+    while (run.nextStep < run.steps) {
+      const Step& step = options.steps[run.nextStep++];
+      Settle();
+      if (step.kind == Step::kOpen) {
+        PressKeys(run.window, options.openKey);
+        run.keyPressed = Clock::now();
+        run.opening = true;
+        return;
+      }
+      if (step.kind == Step::kClick) {
+        Click(run.window, *options.click);
+      } else {
+        Type(run.window, step.at, step.text);
+      }
+    }
+    StartClick(run, options);
+  }
+
+  void Type(Window window, XPoint at, const std::string& text) {
+    Click(window, at);
+    Settle();
+    PressKeys(window, "ctrl+a");
+    for (const char c : text) {
+      PressKeys(window, c == '.' ? "period" : std::string(1, c));
+    }
   }
 
   void StartClick(RunState& run, const Options& options) {
@@ -418,6 +457,23 @@ void Print(const Options& options, const std::vector<std::vector<Launch>>& launc
   }
 }
 
+// "click", "open" or "type:X,Y:TEXT".
+std::optional<Step> ParseStep(const std::string& text) {
+  if (text == "click") {
+    return Step{Step::kClick};
+  }
+  if (text == "open") {
+    return Step{Step::kOpen};
+  }
+  Step step{Step::kType};
+  char typed[64] = {};
+  if (std::sscanf(text.c_str(), "type:%hd,%hd:%63[0-9.]", &step.at.x, &step.at.y, typed) != 3) {
+    return std::nullopt;
+  }
+  step.text = typed;
+  return step;
+}
+
 std::optional<Options> Parse(int argc, char* argv[]) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -439,6 +495,12 @@ std::optional<Options> Parse(int argc, char* argv[]) {
       options.openKey = argv[++i];
     } else if (arg == "--open-title" && hasValue) {
       options.openTitle = argv[++i];
+    } else if (arg == "--step" && hasValue) {
+      const std::optional<Step> step = ParseStep(argv[++i]);
+      if (!step) {
+        return std::nullopt;
+      }
+      options.steps.push_back(*step);
     } else if (arg == "--watch" && hasValue) {
       Rect& r = options.watch;
       if (std::sscanf(argv[++i], "%d,%d,%d,%d", &r.x, &r.y, &r.width, &r.height) != 4) {
@@ -450,8 +512,16 @@ std::optional<Options> Parse(int argc, char* argv[]) {
       return std::nullopt;
     }
   }
+  const auto opens = [](const Step& step) { return step.kind == Step::kOpen; };
+  const long openSteps = std::count_if(options.steps.begin(), options.steps.end(), opens);
+  if (!options.openKey.empty() && openSteps == 0) {
+    options.steps.insert(options.steps.begin(), Step{Step::kOpen});
+  }
+  const bool clicks = std::any_of(options.steps.begin(), options.steps.end(),
+                                  [](const Step& step) { return step.kind == Step::kClick; });
   if (options.commands.empty() || options.runs < 1 || options.warmup < 0 || options.settleMs < 0 ||
-      options.openKey.empty() != options.openTitle.empty()) {
+      options.openKey.empty() != options.openTitle.empty() || openSteps > 1 ||
+      (openSteps == 1 && options.openKey.empty()) || (clicks && !options.click)) {
     return std::nullopt;
   }
   return options;
@@ -465,7 +535,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr,
                  "usage: %s [--runs N] [--warmup N] [--click X,Y --watch X,Y,W,H] "
                  "[--click X,Y --settle MS] [--open-key KEYS --open-title TITLE] "
-                 "LABEL=COMMAND...\n",
+                 "[--step STEP]... LABEL=COMMAND...\n",
                  argv[0]);
     return 2;
   }

@@ -138,10 +138,17 @@ skip() {
 x11 X11 --click 808,468 --watch 40,416,153,25
 
 # The same click, timed until the program's windows have had no repaint for 100 ms, with
-# "Altri dati" closed, then opened first by its key: its figures follow each compute.
+# "Altri dati" closed, then open: its figures follow each compute. Open before any compute, the
+# click builds its sheet; opened after two computes of the same screen (which it then builds),
+# the click computes that screen again and changes no figure; after a compute of 27" and one of
+# 15,6", the click computes 24" and writes new figures into a sheet of the same shape.
 x11_settled "X11, Altri dati closed" --click 808,468 --settle 100
-x11_settled "X11, Altri dati open" --click 808,468 --settle 100 --open-key ctrl+i \
-  --open-title "Altri dati"
+opens=(--click 808,468 --settle 100 --open-key ctrl+i --open-title "Altri dati")
+x11_settled "X11, Altri dati open, first compute" "${opens[@]}"
+x11_settled "X11, Altri dati open, the same screen again" "${opens[@]}" --step click \
+  --step click --step open
+x11_settled "X11, Altri dati open, a new screen" "${opens[@]}" --step type:756,92:27 \
+  --step click --step type:756,92:15.6 --step click --step open --step type:756,92:24
 
 if dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'ok installed'; then
   x11 "GNOME's gtk3 platform theme" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3

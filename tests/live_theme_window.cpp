@@ -9,7 +9,6 @@
 // Needs XDG_CONFIG_HOME pointing to a directory of the run's own.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -22,17 +21,14 @@
 namespace zendaro {
 namespace {
 
-// qt6ct reads the file again some time after it changes; then give every widget's own handling
-// of the change time to run out.
+// qt6ct reads the file again some time after it changes and sets the palette at once; what it
+// and every widget's own handling of the change then post (theme changes, layouts, repaints) is
+// all done here.
 bool AwaitPaletteChange(const QPalette& before) {
-  QDeadlineTimer deadline(20000);
-  while (QApplication::palette() == before) {
-    if (deadline.hasExpired()) {
-      return false;
-    }
-    QTest::qWait(50);
+  if (!QTest::qWaitFor([&before] { return QApplication::palette() != before; }, 20000)) {
+    return false;
   }
-  QTest::qWait(500);
+  QCoreApplication::sendPostedEvents();
   return true;
 }
 
@@ -58,7 +54,7 @@ int Grab(const QString& out, const QString& more, QStringList schemes) {
     std::fputs("Altri dati did not open\n", stderr);
     return 2;
   }
-  QTest::qWait(200);
+  QCoreApplication::sendPostedEvents();
   for (const QString& scheme : schemes) {
     const QPalette before = QApplication::palette();
     if (!WriteQt6ctScheme(scheme) || !AwaitPaletteChange(before)) {
@@ -70,10 +66,10 @@ int Grab(const QString& out, const QString& more, QStringList schemes) {
     return 2;
   }
   program.window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&program.window)) {
+  if (!ActiveForItsWidgets(program.window)) {
     return 2;
   }
-  QTest::qWait(200);
+  QCoreApplication::sendPostedEvents();
   return program.window.grab().save(out) ? 0 : 2;
 }
 

@@ -368,7 +368,7 @@ int MeasureMoreFigures(Form1Window& window, const QString& save) {
     std::fputs("Altri dati did not take the focus\n", stderr);
     return 1;
   }
-  QTest::qWait(200);
+  QCoreApplication::sendPostedEvents();  // what the opening posted
   QString file = save;
   if (!file.isEmpty()) {
     file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
@@ -399,11 +399,11 @@ int Run(const QString& save) {
   button->click();
   program.window.activateWindow();
   button->setFocus(Qt::TabFocusReason);
-  if (!QTest::qWaitForWindowActive(&program.window) || !button->hasFocus()) {
+  if (!ActiveForItsWidgets(program.window) || !button->hasFocus()) {
     std::fputs("the window did not take the focus\n", stderr);
     return 2;
   }
-  QTest::qWait(200);
+  QCoreApplication::sendPostedEvents();  // what the activation and the focus posted
   const Measure measure(program.window, GrabOf(program.window, save));
   const int failures = Report("main window", measure, kMainWindow);
   return failures + MeasureMoreFigures(program.window, save) == 0 ? 0 : 1;

@@ -28,6 +28,12 @@ inline bool ComputeInWindow(Form1Window& window, const QString& diagonal, const 
   return WaitForMoreFigures(window);
 }
 
+// Active as its widgets see it: on X, QTest's wait for an active window can return before Qt has
+// told the window's widgets, which a grab then draws in the inactive colours.
+inline bool ActiveForItsWidgets(QWidget& window) {
+  return QTest::qWaitFor([&window] { return window.isActiveWindow(); });
+}
+
 // "Altri dati" opened after two computes, so that it shows every figure and the drawing of both
 // screens; null where it did not become the active window.
 inline MoreFiguresWindow* OpenMoreFiguresAfterTwoComputes(Form1Window& window) {
@@ -35,7 +41,7 @@ inline MoreFiguresWindow* OpenMoreFiguresAfterTwoComputes(Form1Window& window) {
   ComputeInWindow(window, QStringLiteral("32"), QStringLiteral("3840"), QStringLiteral("2160"));
   auto* moreFigures = window.findChild<MoreFiguresWindow*>(QStringLiteral("MoreFigures"));
   window.Actions().moreFigures->trigger();
-  return QTest::qWaitForWindowActive(moreFigures) ? moreFigures : nullptr;
+  return ActiveForItsWidgets(*moreFigures) ? moreFigures : nullptr;
 }
 
 }  // namespace zendaro
