@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "figures.h"
 #include "hidpi_threshold.h"
+#include "units.h"
 
 namespace zendaro {
 

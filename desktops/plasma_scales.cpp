@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures.h"
+#include "units.h"
 
 namespace zendaro {
 
