@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "desktop_scales.h"
+#include "known_desktops.h"
 
 namespace zendaro {
 
@@ -24,10 +25,31 @@ inline void ExpectChoice(const ScaleChoice& actual, const Expected& expected, co
   EXPECT_EQ(actual.workspace.height, expected.workspace.height) << desktop;
 }
 
-using Scales = std::array<DesktopScale, kDesktopCount>;
+using Scales = std::vector<DesktopScale>;
 
-inline const DesktopScale& Of(const Scales& scales, Desktop desktop) {
-  return scales[static_cast<std::size_t>(desktop)];
+inline std::string Printed(std::u16string_view name) {
+  return testing::PrintToString(std::u16string(name));
+}
+
+// The table's row of that name; a test that names a desktop the table has not fails.
+inline const KnownDesktop& Named(std::u16string_view name) {
+  for (const KnownDesktop& desktop : KnownDesktops()) {
+    if (desktop.name == name) {
+      return desktop;
+    }
+  }
+  ADD_FAILURE() << "no desktop " << Printed(name);
+  return KnownDesktops().front();
+}
+
+inline const DesktopScale& Of(const Scales& scales, std::u16string_view name) {
+  for (const DesktopScale& scale : scales) {
+    if (scale.desktop->name == name) {
+      return scale;
+    }
+  }
+  ADD_FAILURE() << "no scale of " << Printed(name);
+  return scales.front();
 }
 
 }  // namespace zendaro
