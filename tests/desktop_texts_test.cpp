@@ -154,6 +154,34 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
   }
 }
 
+// The rows of the desktop in use come first and say so, with the release where a later one
+// follows the row's rule.
+TEST(DesktopTextsTest, TheRowsOfTheDesktopInUseFirstAndMarked) {
+  const struct {
+    Session session;
+    std::vector<std::u16string> first;
+  } cases[] = {
+      {{u"GNOME", u"", u"49.1"}, {u"GNOME 49\n(in uso)", u"GNOME 49\nfrazionaria\n(in uso)"}},
+      {{u"GNOME", u"", u"50.2"}, {u"GNOME 50\n(in uso)"}},
+      {{u"GNOME", u"", u"51.1"}, {u"GNOME 50\n(in uso: GNOME 51.1)"}},
+      {{u"KDE", u"6", u"6.7.1"}, {u"Plasma 6.7\n(in uso)"}},
+      {{u"sway", u"", u""}, {u"sway\n(in uso)"}},
+      // None marked: the table's own order.
+      {{u"GNOME", u"", u"46.0"}, {u"GNOME 43"}},
+  };
+  const ComputeRecord record = RecordOfCompute({u"27", u"3840", u"2160"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.session.currentDesktop + u" " + c.session.version));
+    const std::vector<DesktopRow> rows = DesktopRows(record, DesktopInUseOf(c.session), u",");
+    ASSERT_GT(rows.size(), c.first.size());
+    for (std::size_t i = 0; i < c.first.size(); ++i) {
+      EXPECT_EQ(rows[i].desktop, c.first[i]);
+      EXPECT_EQ(rows[i].inUse, c.first[i].find(u"(in uso") != std::u16string::npos);
+    }
+    EXPECT_FALSE(rows[c.first.size()].inUse) << "only the desktop in use is marked";
+  }
+}
+
 // The cells wrap within their column, and a number's unit stays on its line: an unbreakable space
 // before each "%" and "PPI", and nowhere else.
 TEST(DesktopTextsTest, EachUnitOnTheLineOfItsNumber) {

@@ -113,6 +113,7 @@ DesktopInUse DesktopInUseOf(const Session& session) {
   for (const KnownDesktop& desktop : KnownDesktops()) {
     if (Names(desktop, name) && Within(version, desktop.session.first, desktop.session.last)) {
       inUse.desktop = &desktop;
+      inUse.laterRelease = !Within(version, desktop.session.first, desktop.session.first);
       break;
     }
   }

@@ -19,6 +19,8 @@ struct DesktopInUse {
                         // names none whose rules are known
   const KnownDesktop* desktop = nullptr;  // the one whose rules it follows, where it is told
   bool versionTold = false;               // whether the desktop told its version
+  // A later release than the row's own that decides by the same rule (GNOME 51 by 50's).
+  bool laterRelease = false;
 };
 
 // The first known desktop the list names, whatever the case ("ubuntu:GNOME" is GNOME's first

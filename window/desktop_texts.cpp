@@ -211,7 +211,14 @@ std::u16string UnitsKept(std::u16string text) {
   return text;
 }
 
-DesktopRow RowOf(const DesktopScale& scale, Choice which, Use use, std::u16string_view separator) {
+// Beside the desktop's name in its rows: "(in uso)", or with the release where a later one
+// follows its rule: "(in uso: GNOME 51.1)".
+std::u16string InUseMark(const DesktopInUse& inUse) {
+  return inUse.laterRelease ? u"(in uso: " + inUse.said + u")" : kInUse;
+}
+
+DesktopRow RowOf(const DesktopScale& scale, Choice which, std::u16string_view mark,
+                 std::u16string_view separator) {
   const bool fractional = which == Choice::Fractional;
   const ScaleChoice& choice = fractional ? *scale.fractional : scale.choice;
   const std::vector<Scale>& offers = fractional ? scale.offeredFractional : scale.offered;
@@ -220,15 +227,15 @@ DesktopRow RowOf(const DesktopScale& scale, Choice which, Use use, std::u16strin
   if (fractional) {
     desktop += u"\n" + kFractional;
   }
-  if (use == Use::InUse) {
-    desktop += u"\n" + kInUse;
+  if (!mark.empty()) {
+    desktop += u"\n" + std::u16string(mark);
   }
   return {desktop,
           UnitsKept(ScaleText(*scale.desktop, choice.scale.value, separator)),
           WorkspaceText(choice.workspace),
           UnitsKept(Why(scale, which, separator)),
           UnitsKept(Choices(scale, choice, offers, separator)),
-          use == Use::InUse};
+          !mark.empty()};
 }
 
 // A share as a whole percentage ("34", "6,942 × 10¹⁰¹").
@@ -327,9 +334,10 @@ std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopIn
       if ((inUse.desktop == scale.desktop) != (use == Use::InUse)) {
         continue;
       }
-      rows.push_back(RowOf(scale, Choice::Default, use, separator));
+      const std::u16string mark = use == Use::InUse ? InUseMark(inUse) : u"";
+      rows.push_back(RowOf(scale, Choice::Default, mark, separator));
       if (scale.fractional) {
-        rows.push_back(RowOf(scale, Choice::Fractional, use, separator));
+        rows.push_back(RowOf(scale, Choice::Fractional, mark, separator));
       }
     }
   }
@@ -339,6 +347,10 @@ std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopIn
 std::u16string InUseText(const DesktopInUse& inUse) {
   if (inUse.said.empty()) {
     return u"";
+  }
+  if (inUse.desktop && inUse.laterRelease) {
+    return u"Desktop in uso: " + inUse.said + u", con le regole di " +
+           std::u16string(inUse.desktop->name) + u".";
   }
   if (inUse.desktop) {
     return u"Desktop in uso: " + inUse.said + u".";

@@ -43,7 +43,8 @@ std::u16string NoDesktopsText(const ComputeRecord& record);
 // One row of the desktops' table in "Altri dati".
 struct DesktopRow {
   // The desktop's name, a line "frazionaria" for its fractional choice beside the default, and a
-  // line "(in uso)" for the one in use.
+  // line "(in uso)" for the one in use, "(in uso: GNOME 51.1)" where a later release follows its
+  // rule.
   std::u16string desktop;
   std::u16string scale;
   std::u16string workspace;
