@@ -194,7 +194,16 @@ TEST(FigureTextsTest, DistanceAndDesktops) {
     SCOPED_TRACE(c.entries.Text() + " " + testing::PrintToString(c.separator));
     const ComputeRecord record = RecordOfCompute(c.entries);
     EXPECT_EQ(Texts({Figure::BlendDistance}, record, c.separator), c.distance);
-    EXPECT_EQ(Texts(DesktopLines(record, c.separator)), c.desktops);
+    const std::vector<std::u16string> lines = Texts(DesktopLines(record, c.separator));
+    if (c.desktops.empty()) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    std::u16string text;
+    for (const std::u16string& line : lines) {
+      text += (text.empty() ? u"" : u"\n") + line;
+    }
+    ExpectDesktopsAtTheEnd(text, u"", c.desktops);
   }
 }
 
