@@ -39,6 +39,7 @@ enum class Rule {
   NearestDensity,  // the offered scale whose logical density comes nearest the target
   DiagonalRatio,   // the diagonal's density over the target, to the nearest offered scale
   SideRatio,       // the density of the side that asks the least over the target, to its steps
+  DensitySteps,    // past one density or another along the diagonal, a step; then whole sides
 };
 
 // What the desktop takes the screen for, which sets the density it takes as 100 %.
@@ -47,12 +48,12 @@ enum class Panel { External, Laptop, Television };
 // The figures of this screen that a desktop's rule weighed, to tell why it chose what it did.
 struct Reason {
   Rule rule;
-  // PPI: across (BothPast), along the diagonal (DiagonalRatio, NearestDensity), of the side that
-  // asks the least (SideRatio).
+  // PPI: across (BothPast), along the diagonal (DiagonalRatio, NearestDensity, DensitySteps), of
+  // the side that asks the least (SideRatio); infinite where no size is told.
   double density = 0;
   bool across = true;      // SideRatio: that side is the width
   double densityDown = 0;  // BothPast
-  double target = 0;       // PPI: what it must pass (BothPast), or what it aims at
+  double target = 0;       // PPI: what it must pass (BothPast, DensitySteps), or what it aims at
   double ratio = 0;        // density over target, as it comes
   // DiagonalRatio: taken off the ratio before the nearest whole scale, by default.
   double lowering = 0;
@@ -61,7 +62,7 @@ struct Reason {
   int sidePixels = 0;
   Panel panel = Panel::External;
   std::int64_t stepsPerScale = 0;  // SideRatio: the ratio rounded to 1 / this
-  double stepped = 0;              // SideRatio: the ratio so rounded
+  double stepped = 0;              // SideRatio: the ratio so rounded; DensitySteps: the step
   bool snaps = false;         // SideRatio: the stepped scale then moves to 100 % or a whole one
   double logicalDensity = 0;  // NearestDensity: at the scale nearest the target
 };

@@ -6,6 +6,7 @@
 
 #include "gnome_scales.h"
 #include "hidpi_threshold.h"
+#include "hyprland_scales.h"
 #include "plasma_scales.h"
 
 namespace zendaro {
@@ -70,6 +71,10 @@ constexpr std::array kDesktops = {
                  .session = {.names = {u"sway"}},
                  .rule = TwiceDenseScale,
                  .anyScaleSetBy = u"con «output … scale»"},
+    KnownDesktop{.name = u"Hyprland",
+                 .family = u"Hyprland",
+                 .session = {.names = {u"Hyprland"}},
+                 .rule = DensityStepScale},
 };
 
 // Where a choice leaves parts of pixels, the sharp scale offered nearest it.

@@ -138,6 +138,28 @@ std::u16string SideRatioWhy(const DesktopScale& scale, std::u16string_view separ
   return text;
 }
 
+// "188,7 PPI, oltre 140: 150 %; al passo di 1/120 più vicino che lascia pixel interi, 160 %".
+std::u16string DensityStepsWhy(const DesktopScale& scale, std::u16string_view separator) {
+  const KnownDesktop& desktop = *scale.desktop;
+  const Reason& reason = scale.reason;
+  const std::u16string step = ScaleText(desktop, reason.stepped, separator);
+  std::u16string text = std::isinf(reason.density)
+                            ? u"nessuna dimensione dichiarata: " + step
+                            : FormatReadable(reason.density, kDensityDecimals, separator) +
+                                  u" PPI, " + (reason.stepped > 1 ? u"oltre " : u"non oltre ") +
+                                  TargetText(reason, separator) + u": " + step;
+  const Scale& chosen = scale.choice.scale;
+  if (!chosen.whole) {
+    return text + u"; nessun passo " + StepText(desktop, reason.stepsPerScale, separator) +
+           u" vicino lascia pixel interi";
+  }
+  if (chosen.value != reason.stepped) {
+    text += u"; al passo " + StepText(desktop, reason.stepsPerScale, separator) +
+            u" più vicino che lascia pixel interi, " + ScaleText(desktop, chosen.value, separator);
+  }
+  return text;
+}
+
 std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view separator) {
   const Reason& reason = scale.reason;
   switch (reason.rule) {
@@ -170,6 +192,8 @@ std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view 
       return DiagonalRatioWhy(reason, which, separator);
     case Rule::SideRatio:
       return SideRatioWhy(scale, separator);
+    case Rule::DensitySteps:
+      return DensityStepsWhy(scale, separator);
   }
   return u"";
 }
