@@ -40,6 +40,7 @@ enum class Rule {
   DiagonalRatio,   // the diagonal's density over the target, to the nearest offered scale
   SideRatio,       // the density of the side that asks the least over the target, to its steps
   DensitySteps,    // past one density or another along the diagonal, a step; then whole sides
+  NearestQuarter,  // the diagonal's density over the target, to the nearest quarter it keeps
 };
 
 // What the desktop takes the screen for, which sets the density it takes as 100 %.
@@ -48,8 +49,8 @@ enum class Panel { External, Laptop, Television };
 // The figures of this screen that a desktop's rule weighed, to tell why it chose what it did.
 struct Reason {
   Rule rule;
-  // PPI: across (BothPast), along the diagonal (DiagonalRatio, NearestDensity, DensitySteps), of
-  // the side that asks the least (SideRatio); infinite where no size is told.
+  // PPI: across (BothPast), along the diagonal (DiagonalRatio, NearestDensity, DensitySteps,
+  // NearestQuarter), of the side that asks the least (SideRatio); infinite where no size is told.
   double density = 0;
   bool across = true;      // SideRatio: that side is the width
   double densityDown = 0;  // BothPast
@@ -65,6 +66,7 @@ struct Reason {
   double stepped = 0;              // SideRatio: the ratio so rounded; DensitySteps: the step
   bool snaps = false;         // SideRatio: the stepped scale then moves to 100 % or a whole one
   double logicalDensity = 0;  // NearestDensity: at the scale nearest the target
+  Workspace least = {0, 0};   // NothingOffered: what no scale it has leaves
 };
 
 // Every step of 1 / stepsPerScale from least to most, as a desktop's settings offer.

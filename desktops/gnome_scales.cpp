@@ -210,6 +210,7 @@ DesktopScale Gnome48Scale(const ScreenSize& screen) {
   if (offers.empty()) {
     // Too small a screen for any scale it offers.
     DesktopScale scale = AtOne(screen, Rule::NothingOffered);
+    scale.reason.least = {kGnomeLeastWidth, kGnomeLeastHeight};
     scale.fractional = scale.choice;
     return scale;
   }

@@ -7,6 +7,7 @@
 #include "gnome_scales.h"
 #include "hidpi_threshold.h"
 #include "hyprland_scales.h"
+#include "niri_scales.h"
 #include "plasma_scales.h"
 
 namespace zendaro {
@@ -75,6 +76,10 @@ constexpr std::array kDesktops = {
                  .family = u"Hyprland",
                  .session = {.names = {u"Hyprland"}},
                  .rule = DensityStepScale},
+    KnownDesktop{.name = u"niri",
+                 .family = u"niri",
+                 .session = {.names = {u"niri"}},
+                 .rule = NearestQuarterScale},
 };
 
 // Where a choice leaves parts of pixels, the sharp scale offered nearest it.

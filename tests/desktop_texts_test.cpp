@@ -151,6 +151,24 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
        u"nessuna dimensione dichiarata: 200 %",
        u"100, 106,67, 125, 133,33, 160, 166,67, 200, 213,33, 250, 266,67, 320, 333,33, 400 % "
        u"(nitide)"},
+      {{u"12.5", u"1366", u"768"},
+       u",",
+       u"niri",
+       u"125,2 PPI ÷ 135 = 0,93, al quarto più vicino",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 200 %"},
+      {{u"13.3", u"2560", u"1600"},
+       u",",
+       u"niri",
+       u"227,3 PPI ÷ 135 = 1,68, al quarto più vicino",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 106,67, 125, 133,33, 160, 166,67, 200, "
+       u"213,33, 250, 266,67, 320, 333,33, 400 %; la predefinita lascia frazioni di pixel, la "
+       u"nitida più vicina è 166,67 %"},
+      {{u"0.01", u"2560", u"1440"},
+       u",",
+       u"niri",
+       u"lo schermo non dichiara una dimensione credibile",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 106,67, 125, 133,33, 160, 166,67, 200, "
+       u"213,33, 250, 266,67, 320, 333,33, 400 %"},
       // Every figure in the regional separator, the rules' own too.
       {{u"27", u"2560", u"1440"},
        u".",

@@ -168,8 +168,7 @@ std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view 
     case Rule::FewRows:
       return u"meno di " + WholeNumber(kTwiceDenseLeastHeight) + u" pixel in altezza";
     case Rule::NothingOffered:
-      return u"nessuna scala oltre il 100 % lascia " +
-             WorkspaceText({kGnomeLeastWidth, kGnomeLeastHeight}) + u" pixel";
+      return u"nessuna scala oltre il 100 % lascia " + WorkspaceText(reason.least) + u" pixel";
     case Rule::BothPast: {
       const bool past = scale.choice.scale.value > 1;
       return FormatReadable(reason.density, kDensityDecimals, separator) + u" e " +
@@ -194,6 +193,10 @@ std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view 
       return SideRatioWhy(scale, separator);
     case Rule::DensitySteps:
       return DensityStepsWhy(scale, separator);
+    case Rule::NearestQuarter:
+      return FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI ÷ " +
+             TargetText(reason, separator) + u" = " +
+             FormatReadable(reason.ratio, kRatioDecimals, separator) + u", al quarto più vicino";
   }
   return u"";
 }
