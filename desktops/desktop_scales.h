@@ -41,6 +41,10 @@ enum class Rule {
   SideRatio,       // the density of the side that asks the least over the target, to its steps
   DensitySteps,    // past one density or another along the diagonal, a step; then whole sides
   NearestQuarter,  // the diagonal's density over the target, to the nearest quarter it keeps
+  OneSideUnsized,  // a side without a size: by the shorter side's pixels
+  Television,      // taken for a television by its height: by the shorter side's pixels
+  MeanDensity,     // the mean of across and down over the target, raised, bounded by the shorter
+                   // side's pixels
 };
 
 // What the desktop takes the screen for, which sets the density it takes as 100 %.

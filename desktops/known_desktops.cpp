@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cosmic_scales.h"
 #include "gnome_scales.h"
 #include "hidpi_threshold.h"
 #include "hyprland_scales.h"
@@ -80,6 +81,10 @@ constexpr std::array kDesktops = {
                  .family = u"niri",
                  .session = {.names = {u"niri"}},
                  .rule = NearestQuarterScale},
+    KnownDesktop{.name = u"COSMIC",
+                 .family = u"COSMIC",
+                 .session = {.names = {u"COSMIC"}},
+                 .rule = MeanDensityScale},
 };
 
 // Where a choice leaves parts of pixels, the sharp scale offered nearest it.

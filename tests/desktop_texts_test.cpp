@@ -145,6 +145,11 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
        u"Hyprland",
        u"313,3 PPI, oltre 200: 200 %; nessun passo di 1/120 vicino lascia pixel interi",
        u"100 % (nitide); la predefinita lascia frazioni di pixel, la nitida più vicina è 100 %"},
+      {{u"1000", u"65535", u"1"},
+       u",",
+       u"COSMIC",
+       u"un lato senza dimensione: 100 % fino a 1600 pixel sul lato corto, oltre 200 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 100 %"},
       {{u"0.01", u"2560", u"1440"},
        u",",
        u"Hyprland",
@@ -169,6 +174,26 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
        u"lo schermo non dichiara una dimensione credibile",
        u"dal 100 al 400 % a passi di 1/120; nitide: 100, 106,67, 125, 133,33, 160, 166,67, 200, "
        u"213,33, 250, 266,67, 320, 333,33, 400 %"},
+      {{u"27", u"3840", u"2160"},
+       u",",
+       u"COSMIC",
+       u"163,2 PPI di media tra larghezza e altezza ÷ 120 = 136 %, in su al multiplo del 50 %: "
+       u"150 %; 2160 pixel sul lato corto: almeno 200 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 60, 75, 80, 100, 120, 125, 150, 160, 200, "
+       u"240, 250, 300, 320 %"},
+      {{u"13.3", u"2560", u"1600"},
+       u",",
+       u"COSMIC",
+       u"227,2 PPI di media tra larghezza e altezza ÷ 144 (portatile) = 158 %, in su al multiplo "
+       u"del 50 %: 200 %; 1600 pixel sul lato corto: al più 150 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 80, 100, 125, 160, 200, 250, 320 %; la "
+       u"predefinita lascia frazioni di pixel, la nitida più vicina è 160 %"},
+      {{u"65", u"3840", u"2160"},
+       u",",
+       u"COSMIC",
+       u"alto almeno 483 mm, un televisore: 100 % fino a 1200 pixel sul lato corto, oltre 200 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 60, 75, 80, 100, 120, 125, 150, 160, 200, "
+       u"240, 250, 300, 320 %"},
       // Every figure in the regional separator, the rules' own too.
       {{u"27", u"2560", u"1440"},
        u".",

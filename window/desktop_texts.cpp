@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cosmic_scales.h"
 #include "figures.h"
 #include "gnome_scales.h"
 #include "hidpi_threshold.h"
@@ -160,6 +161,36 @@ std::u16string DensityStepsWhy(const DesktopScale& scale, std::u16string_view se
   return text;
 }
 
+// "100 % fino a 1200 pixel sul lato corto, oltre 200 %", after what made the shorter side decide.
+std::u16string ShorterSideWhy(const KnownDesktop& desktop, int oneUpTo,
+                              std::u16string_view separator) {
+  return ScaleText(desktop, 1, separator) + u" fino a " + WholeNumber(oneUpTo) +
+         u" pixel sul lato corto, oltre " + ScaleText(desktop, 2, separator);
+}
+
+// "163,2 PPI di media ÷ 120 = 136 %, in su al multiplo del 50 %: 150 %; 2160 pixel sul lato
+// corto: almeno 200 %".
+std::u16string MeanDensityWhy(const DesktopScale& scale, std::u16string_view separator) {
+  const KnownDesktop& desktop = *scale.desktop;
+  const Reason& reason = scale.reason;
+  std::u16string text = FormatReadable(reason.density, kDensityDecimals, separator) +
+                        u" PPI di media tra larghezza e altezza ÷ " +
+                        PanelTargetText(reason, separator) + u" = " +
+                        ScaleText(desktop, reason.ratio, separator) + u", in su al multiplo del " +
+                        ScaleText(desktop, 0.5, separator);
+  if (reason.ratio > reason.stepped && reason.stepped == 2) {
+    text += u", al più " + ScaleText(desktop, 2, separator);
+  }
+  text += u": " + ScaleText(desktop, reason.stepped, separator);
+  const double chosen = scale.choice.scale.value;
+  if (chosen != reason.stepped) {
+    text += u"; " + WholeNumber(reason.sidePixels) + u" pixel sul lato corto: " +
+            (chosen < reason.stepped ? u"al più " : u"almeno ") +
+            ScaleText(desktop, chosen, separator);
+  }
+  return text;
+}
+
 std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view separator) {
   const Reason& reason = scale.reason;
   switch (reason.rule) {
@@ -193,6 +224,14 @@ std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view 
       return SideRatioWhy(scale, separator);
     case Rule::DensitySteps:
       return DensityStepsWhy(scale, separator);
+    case Rule::OneSideUnsized:
+      return u"un lato senza dimensione: " +
+             ShorterSideWhy(*scale.desktop, kAtMostOneAndAHalfUpTo, separator);
+    case Rule::Television:
+      return u"alto almeno " + WholeNumber(static_cast<std::int64_t>(kTelevisionFromMm)) +
+             u" mm, un televisore: " + ShorterSideWhy(*scale.desktop, kAtMostOneUpTo, separator);
+    case Rule::MeanDensity:
+      return MeanDensityWhy(scale, separator);
     case Rule::NearestQuarter:
       return FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI ÷ " +
              TargetText(reason, separator) + u" = " +
