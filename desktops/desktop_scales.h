@@ -45,6 +45,7 @@ enum class Rule {
   Television,      // taken for a television by its height: by the shorter side's pixels
   MeanDensity,     // the mean of across and down over the target, raised, bounded by the shorter
                    // side's pixels
+  PicksNone,       // it picks no scale: 100 % until one is set
 };
 
 // What the desktop takes the screen for, which sets the density it takes as 100 %.

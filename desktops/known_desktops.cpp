@@ -10,6 +10,7 @@
 #include "hyprland_scales.h"
 #include "niri_scales.h"
 #include "plasma_scales.h"
+#include "wlroots_scales.h"
 
 namespace zendaro {
 
@@ -69,7 +70,7 @@ constexpr std::array kDesktops = {
                  .rule = Plasma67Scale,
                  .onX11 = OnX11::OneScale},
     KnownDesktop{.name = u"sway",
-                 .family = u"sway",
+                 .family = u"wlroots",
                  .session = {.names = {u"sway"}},
                  .rule = TwiceDenseScale,
                  .anyScaleSetBy = u"con «output … scale»"},
@@ -85,6 +86,11 @@ constexpr std::array kDesktops = {
                  .family = u"COSMIC",
                  .session = {.names = {u"COSMIC"}},
                  .rule = MeanDensityScale},
+    KnownDesktop{.name = u"labwc, wayfire, river",
+                 .family = u"wlroots",
+                 .session = {.names = {u"labwc", u"wayfire", u"river"}},
+                 .rule = UnchosenScale,
+                 .anyScaleSetBy = u"con wlr-randr o kanshi"},
 };
 
 // Where a choice leaves parts of pixels, the sharp scale offered nearest it.

@@ -50,6 +50,14 @@ TEST(DesktopInUseTest, OnlyWhereTheSessionAndTheVersionSaySo) {
        u"Desktop in uso: Plasma 6.37 (regole di questa versione non note: nessuna riga è "
        u"segnata)."},
       {{u"sway", u"", u""}, u"sway", u"Desktop in uso: sway."},
+      {{u"Hyprland", u"", u""}, u"Hyprland", u"Desktop in uso: Hyprland."},
+      {{u"niri", u"", u""}, u"niri", u"Desktop in uso: niri."},
+      {{u"COSMIC", u"", u""}, u"COSMIC", u"Desktop in uso: COSMIC."},
+      {{u"labwc:wlroots", u"", u""}, u"labwc, wayfire, river", u"Desktop in uso: labwc."},
+      {{u"wayfire", u"", u""}, u"labwc, wayfire, river", u"Desktop in uso: wayfire."},
+      {{u"river", u"", u""}, u"labwc, wayfire, river", u"Desktop in uso: river."},
+      // wlroots is the library, not a desktop.
+      {{u"wlroots", u"", u""}, u"", u""},
       {{u"XFCE", u"", u""}, u"", u""},
       {{u"", u"", u""}, u"", u""},
       // Names are whole names between colons.

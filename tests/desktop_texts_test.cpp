@@ -194,6 +194,11 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
        u"alto almeno 483 mm, un televisore: 100 % fino a 1200 pixel sul lato corto, oltre 200 %",
        u"dal 50 al 320 % a passi del 5 %; nitide: 50, 60, 75, 80, 100, 120, 125, 150, 160, 200, "
        u"240, 250, 300, 320 %"},
+      {{u"27", u"3840", u"2160"},
+       u",",
+       u"labwc, wayfire, river",
+       u"non sceglie una scala: resta al 100 % finché l'utente o uno strumento non ne imposta una",
+       u"qualsiasi, con wlr-randr o kanshi"},
       // Every figure in the regional separator, the rules' own too.
       {{u"27", u"2560", u"1440"},
        u".",

@@ -309,7 +309,12 @@ const std::vector<WorkedTable>& WorkedTables() {
           {2, {1440, 900}},
           kNative,
           {1.5, {1707, 1067}},
-          {1.5, {1963, 1227}}}}}},
+          {1.5, {1963, 1227}}}},
+        // None of them picks a scale.
+        {u"labwc, wayfire, river",
+         Pick::Default,
+         {kNative, kNative, kNative, kNative, kNative, kNative, kNative, kNative, kNative, kNative,
+          kNative}}}},
   };
   return tables;
 }

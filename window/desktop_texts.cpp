@@ -232,6 +232,9 @@ std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view 
              u" mm, un televisore: " + ShorterSideWhy(*scale.desktop, kAtMostOneUpTo, separator);
     case Rule::MeanDensity:
       return MeanDensityWhy(scale, separator);
+    case Rule::PicksNone:
+      return u"non sceglie una scala: resta al 100 % finché l'utente o uno strumento non ne "
+             u"imposta una";
     case Rule::NearestQuarter:
       return FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI ÷ " +
              TargetText(reason, separator) + u" = " +
