@@ -62,7 +62,7 @@ TEST(DesktopInUseTest, OnlyWhereTheSessionAndTheVersionSaySo) {
       {{u"", u"", u""}, u"", u""},
       // Names are whole names between colons.
       {{u"GNOMEish:KDEx", u"", u"49.1"}, u"", u""},
-      {{u"X-Cinnamon:GNOME", u"", u"49.1"}, u"GNOME 49", u"Desktop in uso: GNOME 49.1."},
+      {{u"X-Cinnamon:GNOME", u"", u"49.1"}, u"Cinnamon", u"Desktop in uso: Cinnamon."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.session.currentDesktop + u" " + c.session.version));

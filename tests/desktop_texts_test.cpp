@@ -276,8 +276,8 @@ TEST(DesktopTextsTest, EachUnitOnTheLineOfItsNumber) {
 // Below the pair of screens, the families whose X11 session gives every screen the primary's.
 TEST(DesktopTextsTest, OnX11OneScaleForEveryScreen) {
   EXPECT_EQ(OneScaleOnX11Text(),
-            u"Con X11 una sola scala vale per tutti gli schermi (con GNOME quella dello schermo "
-            u"principale): scale diverse per ciascuno soltanto con Wayland.");
+            u"Con X11 una sola scala vale per tutti gli schermi (con GNOME e Cinnamon quella "
+            u"dello schermo principale): scale diverse per ciascuno soltanto con Wayland.");
 }
 
 }  // namespace
