@@ -38,6 +38,14 @@ TEST(DesktopInUseTest, OnlyWhereTheSessionAndTheVersionSaySo) {
       {{u"KDE", u"6", u"6.3.4"}, u"Plasma 6.3", u"Desktop in uso: Plasma 6.3.4."},
       {{u"KDE", u"6", u"6.7.1"}, u"Plasma 6.7", u"Desktop in uso: Plasma 6.7.1."},
       {{u"KDE", u"5", u"5.27.11"}, u"Plasma 5.27", u"Desktop in uso: Plasma 5.27.11."},
+      // KWin's development branch toward 6.8 decides as 6.7; what follows is not known yet.
+      {{u"KDE", u"6", u"6.8.0"},
+       u"Plasma 6.7",
+       u"Desktop in uso: Plasma 6.8.0, con le regole di Plasma 6.7."},
+      {{u"KDE", u"6", u"6.9.0"},
+       u"",
+       u"Desktop in uso: Plasma 6.9.0 (regole di questa versione non note: nessuna riga è "
+       u"segnata)."},
       {{u"KDE", u"6", u"6.5.0"},
        u"",
        u"Desktop in uso: Plasma 6.5.0 (regole di questa versione non note: nessuna riga è "
