@@ -44,8 +44,8 @@ enum class OnX11 { NoSession, OneScale, PrimarysScale };
 
 // A desktop whose rules are known: a row of the one table every list of desktops comes from.
 struct KnownDesktop {
-  std::u16string_view name;    // as its users know it ("GNOME 49", "Plasma 6.7")
-  std::u16string_view family;  // the releases of one desktop share it ("GNOME", "Plasma")
+  std::u16string_view name;    // as its users know it, with the release where it has several
+  std::u16string_view family;  // the releases of one desktop share it
   SessionNames session;
   // Its default scale with the workspace it leaves, the fractional choice where it has one
   // beside it, why, and what its settings offer.

@@ -15,7 +15,7 @@ struct Session {
 };
 
 struct DesktopInUse {
-  std::u16string said;  // the desktop as the session tells it ("GNOME 49.1"); empty when it
+  std::u16string said;  // the desktop as the session tells it, with its version; empty when it
                         // names none whose rules are known
   const KnownDesktop* desktop = nullptr;  // the one whose rules it follows, where it is told
   bool versionTold = false;               // whether the desktop told its version
