@@ -112,6 +112,16 @@ TEST(ScreenPairTest, NeverTheScaleItHasNorOneItDoesNotOffer) {
       {"GNOME 43, 223 %", large, laptop, u"GNOME 43", Remedy::KeepsItsScale, 2},
       {"GNOME 50, 223 %", large, laptop, u"GNOME 50", Remedy::Rescale, 2.25},
       {"sway, 223 %", large, laptop, u"sway", Remedy::Rescale, 2.230},
+      {"labwc, 223 %", large, laptop, u"labwc, wayfire, river", Remedy::Rescale, 2.230},
+      // Whole-sided steps of 1/120: 270/120 is one.
+      {"Hyprland, 223 %", large, laptop, u"Hyprland", Remedy::Rescale, 2.25},
+      // Every step of 1/120: 268/120 is the nearest, but leaves parts of pixels where 2.25,
+      // 0.9 % off, does not.
+      {"niri, 223 %", large, laptop, u"niri", Remedy::Rescale, 2.25},
+      // Every 5 %.
+      {"COSMIC, 223 %", large, laptop, u"COSMIC", Remedy::Rescale, 2.25},
+      // GNOME 43's whole scales.
+      {"Cinnamon, 223 %", large, laptop, u"Cinnamon", Remedy::KeepsItsScale, 2},
       // 250 % halfway between 200 and 300 %: 22,7" 1920×1080 beside the laptop.
       {"GNOME 43, 249 %",
        {u"22.6", u"1920", u"1080"},
