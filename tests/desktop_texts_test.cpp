@@ -156,6 +156,14 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
        u"nessuna dimensione dichiarata: 200 %",
        u"100, 106,67, 125, 133,33, 160, 166,67, 200, 213,33, 250, 266,67, 320, 333,33, 400 % "
        u"(nitide)"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"niri",
+       u"242,5 PPI ÷ 135 = 1,80, al quarto più vicino",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 112,5, 120, 125, 133,33, 150, 160, "
+       u"166,67, "
+       u"180, 187,5, 200, 225, 240, 250, 266,67, 300, 333,33, 360, 375, 400 %; la predefinita "
+       u"lascia frazioni di pixel, la nitida più vicina è 180 %"},
       {{u"12.5", u"1366", u"768"},
        u",",
        u"niri",
