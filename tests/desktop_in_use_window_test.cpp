@@ -20,10 +20,13 @@ TEST(DesktopInUseWindowTest, MarksTheRowsOfTheDesktopInUse) {
   ASSERT_NE(moreFigures, nullptr);
   const auto* table = moreFigures->findChild<DesktopTable*>();
   ASSERT_NE(table, nullptr);
+  // The rows marked "(in uso)", or "(in uso: GNOME 51.0)" where a later release follows the
+  // row's rule, by their desktops; they come first.
   QStringList marked;
   for (int row = 0; row < table->rowCount(); ++row) {
     const QString desktop = table->item(row, 0)->text();
-    if (desktop.endsWith("(in uso)")) {
+    if (desktop.section('\n', -1).startsWith("(in uso")) {
+      EXPECT_EQ(row, marked.size()) << desktop.toStdString() << " is not among the first rows";
       marked << desktop.section('\n', 0, -2).replace('\n', ' ');
       EXPECT_TRUE(table->item(row, 1)->font().bold()) << desktop.toStdString();
     }

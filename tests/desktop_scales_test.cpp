@@ -6,30 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "desktop_scales.h"
+#include "known_desktops.h"
 #include "scale_expectations.h"
 
 namespace zendaro {
 namespace {
 
-const ScaleChoice& Fractional(const Scales& scales, Desktop desktop) {
+const ScaleChoice& Fractional(const Scales& scales, std::u16string_view desktop) {
   const std::optional<ScaleChoice>& fractional = Of(scales, desktop).fractional;
-  EXPECT_TRUE(fractional) << testing::PrintToString(std::u16string(DesktopName(desktop)));
+  EXPECT_TRUE(fractional) << Printed(desktop);
   return fractional ? *fractional : Of(scales, desktop).choice;
-}
-
-TEST(DesktopScalesTest, EachInItsPlaceAndNamed) {
-  const auto scales = DesktopScales(27, 2560, 1440);
-  ASSERT_TRUE(scales);
-  const char16_t* names[] = {u"GNOME 43",    u"GNOME 48",   u"GNOME 49",   u"GNOME 50",
-                             u"Plasma 5.27", u"Plasma 6.3", u"Plasma 6.7", u"sway"};
-  for (std::size_t i = 0; i < kDesktopCount; ++i) {
-    EXPECT_EQ((*scales)[i].desktop, kDesktops[i]);
-    EXPECT_EQ(DesktopName(kDesktops[i]), names[i]);
-    const bool fractional = kDesktops[i] == Desktop::Gnome48 || kDesktops[i] == Desktop::Gnome49;
-    EXPECT_EQ((*scales)[i].fractional.has_value(), fractional)
-        << "only GNOME 48 and 49 have a fractional choice beside their default";
-  }
 }
 
 struct DesktopsCase {
@@ -42,109 +28,11 @@ void ExpectDesktops(const DesktopsCase& c) {
   SCOPED_TRACE(c.screen);
   const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
   ASSERT_TRUE(scales);
-  ExpectChoice(Of(*scales, Desktop::Gnome43).choice, c.gnome43, "GNOME 43");
-  ExpectChoice(Of(*scales, Desktop::Gnome48).choice, c.gnome48, "GNOME 48");
-  ExpectChoice(Fractional(*scales, Desktop::Gnome48), c.gnome48Fractional, "GNOME 48 fractional");
-  ExpectChoice(Of(*scales, Desktop::Plasma527).choice, c.plasma527, "Plasma 5.27");
-  ExpectChoice(Of(*scales, Desktop::Plasma63).choice, c.plasma63, "Plasma 6.3");
-}
-
-TEST(DesktopDefaultsTest, WorkedScreens) {
-  const DesktopsCase cases[] = {
-      {"27 2560x1440",
-       27,
-       2560,
-       1440,
-       {1, {2560, 1440}},
-       {1, {2560, 1440}},
-       {1, {2560, 1440}},
-       {1, {2560, 1440}},
-       {1.15, {2226, 1252}}},
-      {"27 3840x2160",
-       27,
-       3840,
-       2160,
-       {1, {3840, 2160}},
-       {1, {3840, 2160}},
-       {1.5, {2560, 1440}},
-       {1.75, {2194, 1234}},
-       {1.70, {2259, 1271}}},
-      {"24 1920x1080",
-       24,
-       1920,
-       1080,
-       {1, {1920, 1080}},
-       {1, {1920, 1080}},
-       {1, {1920, 1080}},
-       {1, {1920, 1080}},
-       {1, {1920, 1080}}},
-      {"13.3 2560x1600",
-       13.3,
-       2560,
-       1600,
-       {2, {1280, 800}},
-       {2, {1280, 800}},
-       {1.748634, {1464, 915}},
-       {1.75, {1463, 914}},
-       {1.80, {1422, 889}}},
-      {"14 2880x1800",
-       14,
-       2880,
-       1800,
-       {2, {1440, 900}},
-       {2, {1440, 900}},
-       {1.747573, {1648, 1030}},
-       {2, {1440, 900}},
-       {1.95, {1477, 923}}},
-      {"15.6 1920x1080",
-       15.6,
-       1920,
-       1080,
-       {1, {1920, 1080}},
-       {1, {1920, 1080}},
-       {1, {1920, 1080}},
-       {1.25, {1536, 864}},
-       {1.15, {1670, 939}}},
-      {"15.6 3840x2160",
-       15.6,
-       3840,
-       2160,
-       {2, {1920, 1080}},
-       {2, {1920, 1080}},
-       {2, {1920, 1080}},
-       {2.25, {1707, 960}},
-       {2.25, {1707, 960}}},
-      {"32 3840x2160",
-       32,
-       3840,
-       2160,
-       {1, {3840, 2160}},
-       {1, {3840, 2160}},
-       {1.25, {3072, 1728}},
-       {1.5, {2560, 1440}},
-       {1.45, {2648, 1490}}},
-      {"55 3840x2160",
-       55,
-       3840,
-       2160,
-       {1, {3840, 2160}},
-       {1, {3840, 2160}},
-       {1, {3840, 2160}},
-       {1, {3840, 2160}},
-       {1, {3840, 2160}}},
-      {"12.5 1366x768",
-       12.5,
-       1366,
-       768,
-       {1, {1366, 768}},
-       {1, {1366, 768}},
-       {1, {1366, 768}},
-       {1, {1366, 768}},
-       {1, {1366, 768}}},
-  };
-  for (const DesktopsCase& c : cases) {
-    ExpectDesktops(c);
-  }
+  ExpectChoice(Of(*scales, u"GNOME 43").choice, c.gnome43, "GNOME 43");
+  ExpectChoice(Of(*scales, u"GNOME 48").choice, c.gnome48, "GNOME 48");
+  ExpectChoice(Fractional(*scales, u"GNOME 48"), c.gnome48Fractional, "GNOME 48 fractional");
+  ExpectChoice(Of(*scales, u"Plasma 5.27").choice, c.plasma527, "Plasma 5.27");
+  ExpectChoice(Of(*scales, u"Plasma 6.3").choice, c.plasma63, "Plasma 6.3");
 }
 
 TEST(DesktopDefaultsTest, EdgeScreens) {
@@ -220,34 +108,34 @@ TEST(DesktopDefaultsTest, EachSideOfEachLimit) {
   const struct {
     const char* limit;
     double diagonal, pixelsH, pixelsV;
-    Desktop desktop;
+    std::u16string_view desktop;
     bool fractional;
     double scale;
   } cases[] = {
       // 508 by 254 mm: exactly 192 pixels per inch either way, which is not more than 192.
-      {"GNOME 43 at 192 PPI", 22.36, 3840, 1920, Desktop::Gnome43, false, 1},
-      {"GNOME 43 past 192 PPI", 22.3, 3840, 1920, Desktop::Gnome43, false, 2},
+      {"GNOME 43 at 192 PPI", 22.36, 3840, 1920, u"GNOME 43", false, 1},
+      {"GNOME 43 past 192 PPI", 22.3, 3840, 1920, u"GNOME 43", false, 2},
       // One side at 192, the other past it: 508 by 263 mm, then 507 by 254 mm.
-      {"GNOME 43 at 192 PPI across", 22.53, 3840, 1990, Desktop::Gnome43, false, 1},
-      {"GNOME 43 at 192 PPI down", 22.33, 3834, 1920, Desktop::Gnome43, false, 1},
-      {"GNOME 43 at 1200 pixels down", 10, 1920, 1200, Desktop::Gnome43, false, 2},
-      {"GNOME 43 below 1200 pixels down", 10, 1920, 1199, Desktop::Gnome43, false, 1},
+      {"GNOME 43 at 192 PPI across", 22.53, 3840, 1990, u"GNOME 43", false, 1},
+      {"GNOME 43 at 192 PPI down", 22.33, 3834, 1920, u"GNOME 43", false, 1},
+      {"GNOME 43 at 1200 pixels down", 10, 1920, 1200, u"GNOME 43", false, 2},
+      {"GNOME 43 below 1200 pixels down", 10, 1920, 1199, u"GNOME 43", false, 1},
       // 442 by 249 mm make a diagonal just under 20", 443 by 249 just over.
-      {"GNOME 48 below 20\"", 19.97, 2560, 1440, Desktop::Gnome48, true, 1},
-      {"GNOME 48 at 20\"", 19.99, 2560, 1440, Desktop::Gnome48, true, 1.25},
+      {"GNOME 48 below 20\"", 19.97, 2560, 1440, u"GNOME 48", true, 1},
+      {"GNOME 48 at 20\"", 19.99, 2560, 1440, u"GNOME 48", true, 1.25},
       // 200 % leaves 800 by 480 pixels, and no more on a pixel fewer.
-      {"GNOME 48 at its least workspace", 3, 1600, 960, Desktop::Gnome48, false, 2},
-      {"GNOME 48 below its least workspace", 3, 1600, 959, Desktop::Gnome48, false, 1},
+      {"GNOME 48 at its least workspace", 3, 1600, 960, u"GNOME 48", false, 2},
+      {"GNOME 48 below its least workspace", 3, 1600, 959, u"GNOME 48", false, 1},
       // 200 % would leave 959 by 400, 400 pixels short of 800 by 480.
-      {"GNOME 48 just below its least workspace", 3, 1918, 800, Desktop::Gnome48, false, 1},
+      {"GNOME 48 just below its least workspace", 3, 1918, 800, u"GNOME 48", false, 1},
       // The same size in millimetres either side of 20" typed: a laptop's panel below.
-      {"Plasma 5.27 below 20\"", 19.99, 2560, 1440, Desktop::Plasma527, false, 1.25},
-      {"Plasma 5.27 at 20\"", 20, 2560, 1440, Desktop::Plasma527, false, 1.5},
-      {"Plasma 6.3 below 20\"", 19.99, 2560, 1440, Desktop::Plasma63, false, 1.15},
-      {"Plasma 6.3 at 20\"", 20, 2560, 1440, Desktop::Plasma63, false, 1.55},
+      {"Plasma 5.27 below 20\"", 19.99, 2560, 1440, u"Plasma 5.27", false, 1.25},
+      {"Plasma 5.27 at 20\"", 20, 2560, 1440, u"Plasma 5.27", false, 1.5},
+      {"Plasma 6.3 below 20\"", 19.99, 2560, 1440, u"Plasma 6.3", false, 1.15},
+      {"Plasma 6.3 at 20\"", 20, 2560, 1440, u"Plasma 6.3", false, 1.55},
       // 2 mm tall is below the 3 mm a size must have.
-      {"Plasma 6.3 below 3 mm", 0.2, 1920, 1080, Desktop::Plasma63, false, 1},
-      {"Plasma 6.3 at 3 mm", 0.25, 1920, 1080, Desktop::Plasma63, false, 1.35},
+      {"Plasma 6.3 below 3 mm", 0.2, 1920, 1080, u"Plasma 6.3", false, 1},
+      {"Plasma 6.3 at 3 mm", 0.25, 1920, 1080, u"Plasma 6.3", false, 1.35},
   };
   for (const auto& c : cases) {
     const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);

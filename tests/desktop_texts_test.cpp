@@ -128,6 +128,85 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
        u"GNOME 50",
        u"lo schermo non dichiara una dimensione credibile",
        u"100, 125, 133, 166, 200, 250, 266 % (nitide)"},
+      {{u"16", u"2560", u"1600"},
+       u",",
+       u"Hyprland",
+       u"188,6 PPI, oltre 140: 150 %; al passo di 1/120 più vicino che lascia pixel interi, 160 %",
+       u"100, 106,67, 125, 133,33, 160, 166,67, 200, 213,33, 250, 266,67, 320, 333,33, 400 % "
+       u"(nitide)"},
+      {{u"27", u"2560", u"1440"},
+       u",",
+       u"Hyprland",
+       u"108,8 PPI, non oltre 140: 100 %",
+       u"100, 106,67, 125, 133,33, 160, 166,67, 200, 213,33, 250, 266,67, 320, 333,33, 400 % "
+       u"(nitide)"},
+      {{u"5", u"1367", u"769"},
+       u",",
+       u"Hyprland",
+       u"313,3 PPI, oltre 200: 200 %; nessun passo di 1/120 vicino lascia pixel interi",
+       u"100 % (nitide); la predefinita lascia frazioni di pixel, la nitida più vicina è 100 %"},
+      {{u"1000", u"65535", u"1"},
+       u",",
+       u"COSMIC",
+       u"un lato senza dimensione: 100 % fino a 1600 pixel sul lato corto, oltre 200 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 100 %"},
+      {{u"0.01", u"2560", u"1440"},
+       u",",
+       u"Hyprland",
+       u"nessuna dimensione dichiarata: 200 %",
+       u"100, 106,67, 125, 133,33, 160, 166,67, 200, 213,33, 250, 266,67, 320, 333,33, 400 % "
+       u"(nitide)"},
+      {{u"14", u"2880", u"1800"},
+       u",",
+       u"niri",
+       u"242,5 PPI ÷ 135 = 1,80, al quarto più vicino",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 112,5, 120, 125, 133,33, 150, 160, "
+       u"166,67, "
+       u"180, 187,5, 200, 225, 240, 250, 266,67, 300, 333,33, 360, 375, 400 %; la predefinita "
+       u"lascia frazioni di pixel, la nitida più vicina è 180 %"},
+      {{u"12.5", u"1366", u"768"},
+       u",",
+       u"niri",
+       u"125,2 PPI ÷ 135 = 0,93, al quarto più vicino",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 200 %"},
+      {{u"13.3", u"2560", u"1600"},
+       u",",
+       u"niri",
+       u"227,3 PPI ÷ 135 = 1,68, al quarto più vicino",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 106,67, 125, 133,33, 160, 166,67, 200, "
+       u"213,33, 250, 266,67, 320, 333,33, 400 %; la predefinita lascia frazioni di pixel, la "
+       u"nitida più vicina è 166,67 %"},
+      {{u"0.01", u"2560", u"1440"},
+       u",",
+       u"niri",
+       u"lo schermo non dichiara una dimensione credibile",
+       u"dal 100 al 400 % a passi di 1/120; nitide: 100, 106,67, 125, 133,33, 160, 166,67, 200, "
+       u"213,33, 250, 266,67, 320, 333,33, 400 %"},
+      {{u"27", u"3840", u"2160"},
+       u",",
+       u"COSMIC",
+       u"163,2 PPI di media tra larghezza e altezza ÷ 120 = 136 %, in su al multiplo del 50 %: "
+       u"150 %; 2160 pixel sul lato corto: almeno 200 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 60, 75, 80, 100, 120, 125, 150, 160, 200, "
+       u"240, 250, 300, 320 %"},
+      {{u"13.3", u"2560", u"1600"},
+       u",",
+       u"COSMIC",
+       u"227,2 PPI di media tra larghezza e altezza ÷ 144 (portatile) = 158 %, in su al multiplo "
+       u"del 50 %: 200 %; 1600 pixel sul lato corto: al più 150 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 80, 100, 125, 160, 200, 250, 320 %; la "
+       u"predefinita lascia frazioni di pixel, la nitida più vicina è 160 %"},
+      {{u"65", u"3840", u"2160"},
+       u",",
+       u"COSMIC",
+       u"alto almeno 483 mm, un televisore: 100 % fino a 1200 pixel sul lato corto, oltre 200 %",
+       u"dal 50 al 320 % a passi del 5 %; nitide: 50, 60, 75, 80, 100, 120, 125, 150, 160, 200, "
+       u"240, 250, 300, 320 %"},
+      {{u"27", u"3840", u"2160"},
+       u",",
+       u"labwc, wayfire, river",
+       u"non sceglie una scala: resta al 100 % finché l'utente o uno strumento non ne imposta una",
+       u"qualsiasi, con wlr-randr o kanshi"},
       // Every figure in the regional separator, the rules' own too.
       {{u"27", u"2560", u"1440"},
        u".",
@@ -154,6 +233,34 @@ TEST(DesktopTextsTest, WhyAndTheChoicesInTheScreensOwnFigures) {
   }
 }
 
+// The rows of the desktop in use come first and say so, with the release where a later one
+// follows the row's rule.
+TEST(DesktopTextsTest, TheRowsOfTheDesktopInUseFirstAndMarked) {
+  const struct {
+    Session session;
+    std::vector<std::u16string> first;
+  } cases[] = {
+      {{u"GNOME", u"", u"49.1"}, {u"GNOME 49\n(in uso)", u"GNOME 49\nfrazionaria\n(in uso)"}},
+      {{u"GNOME", u"", u"50.2"}, {u"GNOME 50\n(in uso)"}},
+      {{u"GNOME", u"", u"51.1"}, {u"GNOME 50\n(in uso: GNOME 51.1)"}},
+      {{u"KDE", u"6", u"6.7.1"}, {u"Plasma 6.7\n(in uso)"}},
+      {{u"sway", u"", u""}, {u"sway\n(in uso)"}},
+      // None marked: the table's own order.
+      {{u"GNOME", u"", u"46.0"}, {u"GNOME 43"}},
+  };
+  const ComputeRecord record = RecordOfCompute({u"27", u"3840", u"2160"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.session.currentDesktop + u" " + c.session.version));
+    const std::vector<DesktopRow> rows = DesktopRows(record, DesktopInUseOf(c.session), u",");
+    ASSERT_GT(rows.size(), c.first.size());
+    for (std::size_t i = 0; i < c.first.size(); ++i) {
+      EXPECT_EQ(rows[i].desktop, c.first[i]);
+      EXPECT_EQ(rows[i].inUse, c.first[i].find(u"(in uso") != std::u16string::npos);
+    }
+    EXPECT_FALSE(rows[c.first.size()].inUse) << "only the desktop in use is marked";
+  }
+}
+
 // The cells wrap within their column, and a number's unit stays on its line: an unbreakable space
 // before each "%" and "PPI", and nowhere else.
 TEST(DesktopTextsTest, EachUnitOnTheLineOfItsNumber) {
@@ -172,6 +279,13 @@ TEST(DesktopTextsTest, EachUnitOnTheLineOfItsNumber) {
       }
     }
   }
+}
+
+// Below the pair of screens, the families whose X11 session gives every screen the primary's.
+TEST(DesktopTextsTest, OnX11OneScaleForEveryScreen) {
+  EXPECT_EQ(OneScaleOnX11Text(),
+            u"Con X11 una sola scala vale per tutti gli schermi (con GNOME e Cinnamon quella "
+            u"dello schermo principale): scale diverse per ciascuno soltanto con Wayland.");
 }
 
 }  // namespace

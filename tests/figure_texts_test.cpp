@@ -7,6 +7,7 @@
 #include "desktop_texts.h"
 #include "figure_texts.h"
 #include "record_of_compute.h"
+#include "scale_expectations.h"
 
 namespace zendaro {
 namespace {
@@ -193,7 +194,16 @@ TEST(FigureTextsTest, DistanceAndDesktops) {
     SCOPED_TRACE(c.entries.Text() + " " + testing::PrintToString(c.separator));
     const ComputeRecord record = RecordOfCompute(c.entries);
     EXPECT_EQ(Texts({Figure::BlendDistance}, record, c.separator), c.distance);
-    EXPECT_EQ(Texts(DesktopLines(record, c.separator)), c.desktops);
+    const std::vector<std::u16string> lines = Texts(DesktopLines(record, c.separator));
+    if (c.desktops.empty()) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    std::u16string text;
+    for (const std::u16string& line : lines) {
+      text += (text.empty() ? u"" : u"\n") + line;
+    }
+    ExpectDesktopsAtTheEnd(text, u"", c.desktops);
   }
 }
 
@@ -282,22 +292,22 @@ TEST(FigureTextsTest, NoComparisonWithoutAComputeBefore) {
 // As each desktop's settings show a scale: GNOME 49 and later cut to whole percent.
 TEST(FigureTextsTest, ScalesAsTheSettingsShowThem) {
   const struct {
-    Desktop desktop;
+    std::u16string_view desktop;
     double scale;
     std::u16string separator, expected;
   } cases[] = {
-      {Desktop::Gnome48, 1, u",", u"100 %"},       {Desktop::Plasma63, 2.25, u".", u"225 %"},
-      {Desktop::Plasma63, 1.15, u",", u"115 %"},   {Desktop::Gnome48, 1.125, u",", u"112,5 %"},
-      {Desktop::Gnome48, 1.125, u".", u"112.5 %"}, {Desktop::Gnome48, 1.748634, u",", u"174,86 %"},
-      {Desktop::Gnome48, 1.74999, u",", u"175 %"}, {Desktop::Gnome43, 1.0001, u",", u"100,01 %"},
-      {Desktop::Gnome48, 1.105, u"٫", u"110٫5 %"}, {Desktop::Gnome49, 5.0 / 3, u",", u"166 %"},
-      {Desktop::Gnome50, 4.0 / 3, u",", u"133 %"}, {Desktop::Gnome50, 8.0 / 3, u",", u"266 %"},
-      {Desktop::Gnome50, 1.25, u",", u"125 %"},    {Desktop::Gnome49, 2.25, u",", u"225 %"},
-      {Desktop::Gnome50, 1.4, u",", u"140 %"},
+      {u"GNOME 48", 1, u",", u"100 %"},       {u"Plasma 6.3", 2.25, u".", u"225 %"},
+      {u"Plasma 6.3", 1.15, u",", u"115 %"},  {u"GNOME 48", 1.125, u",", u"112,5 %"},
+      {u"GNOME 48", 1.125, u".", u"112.5 %"}, {u"GNOME 48", 1.748634, u",", u"174,86 %"},
+      {u"GNOME 48", 1.74999, u",", u"175 %"}, {u"GNOME 43", 1.0001, u",", u"100,01 %"},
+      {u"GNOME 48", 1.105, u"٫", u"110٫5 %"}, {u"GNOME 49", 5.0 / 3, u",", u"166 %"},
+      {u"GNOME 50", 4.0 / 3, u",", u"133 %"}, {u"GNOME 50", 8.0 / 3, u",", u"266 %"},
+      {u"GNOME 50", 1.25, u",", u"125 %"},    {u"GNOME 49", 2.25, u",", u"225 %"},
+      {u"GNOME 50", 1.4, u",", u"140 %"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ScaleText(c.desktop, c.scale, c.separator), c.expected)
-        << testing::PrintToString(std::u16string(DesktopName(c.desktop))) << " " << c.scale;
+    EXPECT_EQ(ScaleText(Named(c.desktop), c.scale, c.separator), c.expected)
+        << Printed(c.desktop) << " " << c.scale;
   }
 }
 

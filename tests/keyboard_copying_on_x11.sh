@@ -19,6 +19,9 @@ expect_clipboard() {
   local what=$1 expected
   expected=$(printf '%s' "$2" | sed "s/\([0-9]\),\([0-9]\)/\1$separator\2/g")
   holds() { [ "$(clipboard)" = "$1" ]; }
+  # All the results end with a line for each desktop of the table: those after sway's, of the
+  # desktops added since, are the model's tests' to check.
+  [ "${3:-}" = "then more desktops" ] && holds() { [[ "$(clipboard)" == "$1"* ]]; }
   if within 5 "the clipboard to hold [$expected]" holds "$expected"; then
     echo "ok: $what"
   else
@@ -62,10 +65,10 @@ in_menu shift+F10 "Down Down Return"
 expect_clipboard "Shift+F10 on the option button, Copia a" "19,42"
 xdotool key shift+Tab
 in_menu Menu "Up Up Return"
-expect_clipboard "Menu key on an entry, Copia tutti i risultati" "$all_results"
+expect_clipboard "Menu key on an entry, Copia tutti i risultati" "$all_results" "then more desktops"
 printf 'untouched' | xclip -selection clipboard
 xdotool key ctrl+shift+c
-expect_clipboard "Ctrl+Shift+C" "$all_results"
+expect_clipboard "Ctrl+Shift+C" "$all_results" "then more desktops"
 
 # Tab selected the entry's text: Ctrl+C copies that, and once it is gone the result's selection.
 # shellcheck disable=SC2086 # two coordinates
@@ -87,10 +90,10 @@ if open_more_figures; then
   xdotool key Tab shift+Tab ctrl+c
   expect_clipboard "Ctrl+C on Altri dati's first figure" "34,54 cm = 13,60 pollici"
   xdotool key ctrl+shift+c
-  expect_clipboard "Ctrl+Shift+C in Altri dati" "$all_results"
+  expect_clipboard "Ctrl+Shift+C in Altri dati" "$all_results" "then more desktops"
   printf 'untouched' | xclip -selection clipboard
   in_menu shift+F10 "Up Return"
-  expect_clipboard "Shift+F10 in Altri dati, Copia tutti i risultati" "$all_results"
+  expect_clipboard "Shift+F10 in Altri dati, Copia tutti i risultati" "$all_results" "then more desktops"
   xdotool key ctrl+i
   within 5 "Altri dati to stay active after Ctrl+I" is_active "Altri dati" ||
     fail "Ctrl+I in Altri dati left it"

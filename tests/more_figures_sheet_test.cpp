@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "compute_fixture.h"
-#include "desktop_scales.h"
 #include "more_figures_sheet.h"
 #include "results_text.h"
+#include "scale_expectations.h"
 
 namespace zendaro {
 namespace {
@@ -154,18 +154,29 @@ TEST(MoreFiguresSheetLabelsTest, LabelTheScreensWithCountsAsTypedAndNoneNoScreen
 
 TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
   Compute(u"27", u"3840", u"2160");
-  const MoreFiguresSheet sheet = SheetOf(model.Results(), {u"GNOME 49.1", Desktop::Gnome49, true});
+  const MoreFiguresSheet sheet =
+      SheetOf(model.Results(), {u"GNOME 49.1", &Named(u"GNOME 49"), true});
   ASSERT_EQ(sheet.sections.size(), 3u);
   const SheetSection& desktops = sheet.sections[2];
   EXPECT_TRUE(desktops.lines.empty());
+  // The rows of the desktop in use first, then every other in the table's order, a fractional
+  // choice below its default.
   std::vector<std::u16string> names;
   for (const DesktopRow& row : desktops.desktops) {
     names.push_back(row.desktop);
   }
-  EXPECT_EQ(names, (std::vector<std::u16string>{
-                       u"GNOME 43", u"GNOME 48", u"GNOME 48\nfrazionaria", u"GNOME 49\n(in uso)",
-                       u"GNOME 49\nfrazionaria\n(in uso)", u"GNOME 50", u"Plasma 5.27",
-                       u"Plasma 6.3", u"Plasma 6.7", u"sway"}));
+  std::vector<std::u16string> expected = {u"GNOME 49\n(in uso)",
+                                          u"GNOME 49\nfrazionaria\n(in uso)"};
+  for (const KnownDesktop& desktop : KnownDesktops()) {
+    if (desktop.name == u"GNOME 49") {
+      continue;
+    }
+    expected.emplace_back(desktop.name);
+    if (desktop.name == u"GNOME 48") {
+      expected.emplace_back(u"GNOME 48\nfrazionaria");
+    }
+  }
+  EXPECT_EQ(names, expected);
   EXPECT_EQ(desktops.lead, u"Desktop in uso: GNOME 49.1.");
   EXPECT_EQ(desktops.remark,
             u"La scelta reale può cambiare se lo schermo dichiara una dimensione arrotondata o "
@@ -225,7 +236,7 @@ TEST(MoreFiguresSheetModesTest, TheDesktopsSectionSaysWhyNoDesktopTakesTheMode) 
     HeadlessProgram program(u",");
     program.Compute(u"60", c.pixelsH, c.pixelsV);
     const ResultsOnScreen& results = program.model.Results();
-    const MoreFiguresSheet sheet = SheetOf(results, {u"GNOME 49.1", Desktop::Gnome49, true});
+    const MoreFiguresSheet sheet = SheetOf(results, {u"GNOME 49.1", &Named(u"GNOME 49"), true});
     ASSERT_EQ(Titles(sheet), (std::vector<std::u16string>{u"Dimensioni", u"Pixel",
                                                           u"Scala predefinita dei desktop"}));
     const SheetSection& desktops = sheet.sections[2];

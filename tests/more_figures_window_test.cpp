@@ -441,6 +441,16 @@ TEST_F(MoreFiguresWindowTest, TabReachesEveryFigureWhichIsReadByNameAndCopiedByC
 }
 
 // The table follows each compute: for each screen its own scales.
+// The row of the desktops' table whose desktop reads `desktop`; -1 for none.
+int RowOf(const QTableWidget& table, const QString& desktop) {
+  for (int row = 0; row < table.rowCount(); ++row) {
+    if (table.item(row, 0)->text() == desktop) {
+      return row;
+    }
+  }
+  return -1;
+}
+
 TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
   const struct {
     QString diagonal, pixelsH, pixelsV;
@@ -456,13 +466,15 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableFollowsEachScreen) {
     Compute(screen.diagonal, screen.pixelsH, screen.pixelsV);
     const auto* table = Companion()->findChild<DesktopTable*>();
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rowCount(), 10);
-    EXPECT_EQ((QStringList{table->item(8, 0)->text(), table->item(8, 1)->text(),
-                           table->item(8, 2)->text()}),
+    const int plasma67 = RowOf(*table, "Plasma 6.7");
+    const int gnome50 = RowOf(*table, "GNOME 50");
+    ASSERT_GE(plasma67, 0);
+    ASSERT_GE(gnome50, 0);
+    EXPECT_EQ((QStringList{table->item(plasma67, 0)->text(), table->item(plasma67, 1)->text(),
+                           table->item(plasma67, 2)->text()}),
               screen.plasma67)
         << screen.diagonal.toStdString();
-    EXPECT_EQ(table->item(5, 0)->text(), "GNOME 50");
-    EXPECT_EQ(table->item(5, 1)->text(), screen.gnome50) << screen.diagonal.toStdString();
+    EXPECT_EQ(table->item(gnome50, 1)->text(), screen.gnome50) << screen.diagonal.toStdString();
   }
 }
 
@@ -482,7 +494,7 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
   EXPECT_EQ(read->text(QAccessible::Name), "Scala predefinita dei desktop");
   QAccessibleTableInterface* cells = read->tableInterface();
   ASSERT_NE(cells, nullptr);
-  EXPECT_EQ(cells->rowCount(), 10);
+  EXPECT_EQ(cells->rowCount(), table->rowCount());
   EXPECT_EQ(cells->columnCount(), 5);
   const QStringList titles = {"Desktop", "Predefinita", "Spazio di lavoro", "Perché", "Scelte"};
   for (int column = 0; column < 5; ++column) {
@@ -492,6 +504,10 @@ TEST_F(MoreFiguresWindowTest, TheDesktopsTableIsReadAsATableAndItsCellsCopied) {
       {0, "GNOME 43"}, {2, "GNOME 48 frazionaria"}, {8, "Plasma 6.7"}, {9, "sway"}};
   for (const auto& [row, name] : rows) {
     EXPECT_EQ(cells->rowDescription(row), name) << row;
+  }
+  // Each row by its desktop, on one line.
+  for (int row = 0; row < table->rowCount(); ++row) {
+    EXPECT_EQ(cells->rowDescription(row), table->item(row, 0)->text().replace('\n', ' ')) << row;
   }
   EXPECT_EQ(cells->cellAt(8, 0)->text(QAccessible::Name), "Plasma 6.7");
   EXPECT_EQ(cells->cellAt(8, 1)->text(QAccessible::Name), "170\u00A0%");

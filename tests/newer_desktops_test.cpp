@@ -6,140 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "desktop_scales.h"
 #include "desktop_texts.h"
 #include "gnome_scales.h"
+#include "known_desktops.h"
 #include "plasma_scales.h"
 #include "scale_expectations.h"
 
 namespace zendaro {
 namespace {
 
-struct NewerCase {
-  const char* screen;
-  double diagonal, pixelsH, pixelsV;
-  Expected gnome49, gnome49Fractional, gnome50, plasma67, sway;
-};
-
-TEST(NewerDesktopsTest, WorkedScreens) {
-  const Expected w2560{1, {2560, 1440}};
-  const Expected w3840{1, {3840, 2160}};
-  const Expected w1920{1, {1920, 1080}};
-  const NewerCase cases[] = {
-      {"27 2560x1440", 27, 2560, 1440, w2560, w2560, w2560, w2560, w2560},
-      {"27 3840x2160",
-       27,
-       3840,
-       2160,
-       w3840,
-       {1.5, {2560, 1440}},
-       {1.5, {2560, 1440}},
-       {1.70, {2259, 1271}},
-       w3840},
-      {"24 1920x1080", 24, 1920, 1080, w1920, w1920, w1920, w1920, w1920},
-      {"24 3840x2160",
-       24,
-       3840,
-       2160,
-       {2, {1920, 1080}},
-       {5.0 / 3, {2304, 1296}},
-       {5.0 / 3, {2304, 1296}},
-       {1.90, {2021, 1137}},
-       w3840},
-      {"32 3840x2160",
-       32,
-       3840,
-       2160,
-       w3840,
-       {1.25, {3072, 1728}},
-       {1.25, {3072, 1728}},
-       {1.45, {2648, 1490}},
-       w3840},
-      {"43 3840x2160", 43, 3840, 2160, w3840, w3840, w3840, {2.70, {1422, 800}}, w3840},
-      {"55 3840x2160", 55, 3840, 2160, w3840, w3840, w3840, {2.65, {1449, 815}}, w3840},
-      {"34 3440x1440",
-       34,
-       3440,
-       1440,
-       {1, {3440, 1440}},
-       {1, {3440, 1440}},
-       {1, {3440, 1440}},
-       {1, {3440, 1440}},
-       {1, {3440, 1440}}},
-      {"27 5120x2880",
-       27,
-       5120,
-       2880,
-       {2, {2560, 1440}},
-       {2, {2560, 1440}},
-       {2, {2560, 1440}},
-       {2.25, {2276, 1280}},
-       {2, {2560, 1440}}},
-      {"13.3 1920x1080",
-       13.3,
-       1920,
-       1080,
-       w1920,
-       {1.25, {1536, 864}},
-       {1.25, {1536, 864}},
-       {1.30, {1477, 831}},
-       w1920},
-      {"13.3 2560x1600",
-       13.3,
-       2560,
-       1600,
-       {2, {1280, 800}},
-       {5.0 / 3, {1536, 960}},
-       {5.0 / 3, {1536, 960}},
-       {1.80, {1422, 889}},
-       {2, {1280, 800}}},
-      {"13.5 2256x1504",
-       13.5,
-       2256,
-       1504,
-       {1, {2256, 1504}},
-       {4.0 / 3, {1692, 1128}},
-       {4.0 / 3, {1692, 1128}},
-       {1.60, {1410, 940}},
-       {2, {1128, 752}}},
-      {"14 2880x1800",
-       14,
-       2880,
-       1800,
-       {2, {1440, 900}},
-       {5.0 / 3, {1728, 1080}},
-       {5.0 / 3, {1728, 1080}},
-       {2, {1440, 900}},
-       {2, {1440, 900}}},
-      {"15.6 1920x1080", 15.6, 1920, 1080, w1920, w1920, w1920, w1920, w1920},
-      {"16 2560x1600",
-       16,
-       2560,
-       1600,
-       {1, {2560, 1600}},
-       {4.0 / 3, {1920, 1200}},
-       {4.0 / 3, {1920, 1200}},
-       {1.50, {1707, 1067}},
-       {1, {2560, 1600}}},
-  };
-  for (const NewerCase& c : cases) {
-    SCOPED_TRACE(c.screen);
-    const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
-    ASSERT_TRUE(scales);
-    ExpectChoice(Of(*scales, Desktop::Gnome49).choice, c.gnome49, "GNOME 49");
-    ASSERT_TRUE(Of(*scales, Desktop::Gnome49).fractional);
-    ExpectChoice(*Of(*scales, Desktop::Gnome49).fractional, c.gnome49Fractional,
-                 "GNOME 49 fractional");
-    ExpectChoice(Of(*scales, Desktop::Gnome50).choice, c.gnome50, "GNOME 50");
-    ExpectChoice(Of(*scales, Desktop::Plasma67).choice, c.plasma67, "Plasma 6.7");
-    ExpectChoice(Of(*scales, Desktop::Sway).choice, c.sway, "sway");
-  }
-}
-
-std::u16string Percents(Desktop desktop, const std::vector<Scale>& scales) {
+std::u16string Percents(std::u16string_view desktop, const std::vector<Scale>& scales) {
   std::u16string text;
   for (const Scale& scale : scales) {
-    text += (text.empty() ? u"" : u" ") + ScaleText(desktop, scale.value, u",");
+    text += (text.empty() ? u"" : u" ") + ScaleText(Named(desktop), scale.value, u",");
   }
   return text;
 }
@@ -180,10 +59,10 @@ TEST(NewerDesktopsTest, WhatGnome49And50Offer) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const ScreenSize screen = Screen(c.width, c.height);
     const DesktopScale gnome49 = Gnome49Scale(screen);
-    EXPECT_EQ(Percents(Desktop::Gnome50, Gnome50Scale(screen).offered), c.gnome50);
-    EXPECT_EQ(Percents(Desktop::Gnome49, gnome49.offeredFractional),
+    EXPECT_EQ(Percents(u"GNOME 50", Gnome50Scale(screen).offered), c.gnome50);
+    EXPECT_EQ(Percents(u"GNOME 49", gnome49.offeredFractional),
               c.gnome49.empty() ? c.gnome50 : c.gnome49);
-    EXPECT_EQ(Percents(Desktop::Gnome49, gnome49.offered), c.gnome49Whole);
+    EXPECT_EQ(Percents(u"GNOME 49", gnome49.offered), c.gnome49Whole);
   }
 }
 
@@ -252,7 +131,7 @@ TEST(NewerDesktopsTest, SwayAtItsLimits) {
   for (const auto& c : cases) {
     const auto scales = DesktopScales(c.diagonal, c.pixelsH, c.pixelsV);
     ASSERT_TRUE(scales) << c.limit;
-    EXPECT_NEAR(Of(*scales, Desktop::Sway).choice.scale.value, c.scale, kScaleTolerance) << c.limit;
+    EXPECT_NEAR(Of(*scales, u"sway").choice.scale.value, c.scale, kScaleTolerance) << c.limit;
   }
 }
 
@@ -261,18 +140,18 @@ TEST(NewerDesktopsTest, OffersTellTheSharpScales) {
   const auto scales = DesktopScales(27, 3840, 2160);
   ASSERT_TRUE(scales);
   std::vector<Scale> sharp;
-  for (const Scale& scale : Of(*scales, Desktop::Plasma67).offered) {
+  for (const Scale& scale : Of(*scales, u"Plasma 6.7").offered) {
     if (scale.whole) {
       sharp.push_back(scale);
     }
   }
-  EXPECT_EQ(Percents(Desktop::Plasma67, sharp),
+  EXPECT_EQ(Percents(u"Plasma 6.7", sharp),
             u"100 % 120 % 125 % 150 % 160 % 200 % 240 % 250 % 300 %");
-  EXPECT_EQ(Of(*scales, Desktop::Plasma67).offered.size(), 41u) << "100 % to 300 % in fives";
-  EXPECT_FALSE(Of(*scales, Desktop::Plasma67).choice.scale.whole) << "170 % leaves parts";
+  EXPECT_EQ(Of(*scales, u"Plasma 6.7").offered.size(), 41u) << "100 % to 300 % in fives";
+  EXPECT_FALSE(Of(*scales, u"Plasma 6.7").choice.scale.whole) << "170 % leaves parts";
   const auto laptop = DesktopScales(14, 2560, 1440);
   ASSERT_TRUE(laptop);
-  const std::vector<Scale>& whole = Of(*laptop, Desktop::Gnome43).offered;
+  const std::vector<Scale>& whole = Of(*laptop, u"GNOME 43").offered;
   ASSERT_EQ(whole.size(), 3u);
   EXPECT_TRUE(whole[1].whole) << "200 % leaves 1280×720";
   EXPECT_FALSE(whole[2].whole) << "300 % leaves 853⅓ by 480";

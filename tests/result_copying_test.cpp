@@ -9,9 +9,12 @@
 #include <QTest>
 #include <QToolTip>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "popup_menu.h"
+#include "scale_expectations.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -30,15 +33,17 @@ const QString kAllAtPixels =
     "altezza pixel = 0,2335 mm\n"
     "densità = 108,8 PPI\n"
     "formato = 16:9\n"
-    "distanza oltre cui i pixel non si distinguono = 80 cm\n"
-    "GNOME 43 = 100 %, 2560×1440\n"
-    "GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
-    "GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
-    "GNOME 50 = 100 %, 2560×1440\n"
-    "Plasma 5.27 = 100 %, 2560×1440\n"
-    "Plasma 6.3 = 115 %, 2226×1252\n"
-    "Plasma 6.7 = 100 %, 2560×1440\n"
-    "sway = 100 %, 2560×1440";
+    "distanza oltre cui i pixel non si distinguono = 80 cm\n";
+// The desktops' lines that follow, a line each.
+const std::vector<std::u16string> kDesktopsAtPixels = {
+    u"GNOME 43 = 100 %, 2560×1440",
+    u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+    u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+    u"GNOME 50 = 100 %, 2560×1440",
+    u"Plasma 5.27 = 100 %, 2560×1440",
+    u"Plasma 6.3 = 115 %, 2226×1252",
+    u"Plasma 6.7 = 100 %, 2560×1440",
+    u"sway = 100 %, 2560×1440"};
 const QString kAllAtWidescreen =
     "b = 59,77 cm\n"
     "a = 33,62 cm\n"
@@ -127,10 +132,12 @@ TEST_F(ResultCopyingTest, MenuAndShortcutCopyWhatIsShownInEitherMode) {
   RightClick("Label23", "Copia");
   EXPECT_EQ(Clipboard(), "1,77778");
   RightClick("Label18", "Copia tutti i risultati");
-  EXPECT_EQ(Clipboard(), kAllAtPixels);
+  ExpectDesktopsAtTheEnd(Clipboard().toStdU16String(), kAllAtPixels.toStdU16String(),
+                         kDesktopsAtPixels);
   QApplication::clipboard()->setText("untouched");
   CopyAllKeys();
-  EXPECT_EQ(Clipboard(), kAllAtPixels);
+  ExpectDesktopsAtTheEnd(Clipboard().toStdU16String(), kAllAtPixels.toStdU16String(),
+                         kDesktopsAtPixels);
 
   QTest::mouseClick(Find("Option1"), Qt::LeftButton, {}, QPoint(8, 12));
   EXPECT_EQ(RightClick("Label11"),

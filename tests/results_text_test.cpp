@@ -3,6 +3,7 @@
 #include "compute_fixture.h"
 #include "control.h"
 #include "results_text.h"
+#include "scale_expectations.h"
 
 namespace zendaro {
 namespace {
@@ -25,28 +26,26 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
   EXPECT_EQ(AllResultsText(model.Results()), u"") << "before any compute";
 
   Compute(u"27", u"2560", u"1440");
-  EXPECT_EQ(AllResultsText(model.Results()),
-            u"b = 59,77 cm\n"
-            u"a = 33,62 cm\n"
-            u"larghezza pixel = 0,23 mm\n"
-            u"altezza pixel = 0,23 mm\n"
-            u"b/a = 1,77778\n"
-            u"\n"
-            u"b = 23,53 pollici\n"
-            u"a = 13,24 pollici\n"
-            u"larghezza pixel = 0,2335 mm\n"
-            u"altezza pixel = 0,2335 mm\n"
-            u"densità = 108,8 PPI\n"
-            u"formato = 16:9\n"
-            u"distanza oltre cui i pixel non si distinguono = 80 cm\n"
-            u"GNOME 43 = 100 %, 2560×1440\n"
-            u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
-            u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
-            u"GNOME 50 = 100 %, 2560×1440\n"
-            u"Plasma 5.27 = 100 %, 2560×1440\n"
-            u"Plasma 6.3 = 115 %, 2226×1252\n"
-            u"Plasma 6.7 = 100 %, 2560×1440\n"
-            u"sway = 100 %, 2560×1440");
+  ExpectDesktopsAtTheEnd(AllResultsText(model.Results()),
+                         u"b = 59,77 cm\n"
+                         u"a = 33,62 cm\n"
+                         u"larghezza pixel = 0,23 mm\n"
+                         u"altezza pixel = 0,23 mm\n"
+                         u"b/a = 1,77778\n"
+                         u"\n"
+                         u"b = 23,53 pollici\n"
+                         u"a = 13,24 pollici\n"
+                         u"larghezza pixel = 0,2335 mm\n"
+                         u"altezza pixel = 0,2335 mm\n"
+                         u"densità = 108,8 PPI\n"
+                         u"formato = 16:9\n"
+                         u"distanza oltre cui i pixel non si distinguono = 80 cm\n",
+                         {u"GNOME 43 = 100 %, 2560×1440",
+                          u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+                          u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+                          u"GNOME 50 = 100 %, 2560×1440", u"Plasma 5.27 = 100 %, 2560×1440",
+                          u"Plasma 6.3 = 115 %, 2226×1252", u"Plasma 6.7 = 100 %, 2560×1440",
+                          u"sway = 100 %, 2560×1440"});
 
   Widescreen();
   EXPECT_EQ(AllResultsText(model.Results()), u"") << "the mode change cleared the results";

@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "record_of_compute.h"
+#include "scale_expectations.h"
 #include "screen_pair.h"
 
 namespace zendaro {
 namespace {
 
-const SameSize& Of(const ComputeRecord& record, Desktop desktop) {
-  return (*record.sameSize)[static_cast<std::size_t>(desktop)];
+// The pair's figures of the desktop of that name.
+const SameSize& Of(const ComputeRecord& record, std::u16string_view desktop) {
+  const DesktopScale& scale = Of(*record.desktops, desktop);
+  return (*record.sameSize)[static_cast<std::size_t>(&scale - record.desktops->data())];
 }
 
 // With each screen at its desktop's default, a window larger on one by how much, and the scale
@@ -18,7 +21,7 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
   const struct {
     const char* name;
     Entries before, now;
-    Desktop desktop;
+    std::u16string_view desktop;
     double largerBy;
     bool largerOnFirst, changesFirst;
     double ideal, suggested, leftOver;
@@ -28,7 +31,7 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
       {"laptop before",
        {u"14", u"2880", u"1800"},
        {u"27", u"2560", u"1440"},
-       Desktop::Gnome50,
+       u"GNOME 50",
        0.338,
        true,
        false,
@@ -39,7 +42,7 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
       {"laptop now",
        {u"27", u"2560", u"1440"},
        {u"14", u"2880", u"1800"},
-       Desktop::Gnome50,
+       u"GNOME 50",
        0.338,
        false,
        true,
@@ -50,7 +53,7 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
       {"sway",
        {u"14", u"2880", u"1800"},
        {u"27", u"2560", u"1440"},
-       Desktop::Sway,
+       u"sway",
        0.115,
        true,
        false,
@@ -61,7 +64,7 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
       {"Plasma 6.3",
        {u"14", u"2880", u"1800"},
        {u"27", u"2560", u"1440"},
-       Desktop::Plasma63,
+       u"Plasma 6.3",
        0.315,
        true,
        false,
@@ -71,7 +74,7 @@ TEST(ScreenPairTest, TheScaleThatMakesAWindowTheSameSizeOnBoth) {
       {"the same screen twice",
        {u"27", u"2560", u"1440"},
        {u"27", u"2560", u"1440"},
-       Desktop::Gnome50,
+       u"GNOME 50",
        0,
        false,
        false,
@@ -101,87 +104,57 @@ TEST(ScreenPairTest, NeverTheScaleItHasNorOneItDoesNotOffer) {
   const struct {
     const char* name;
     Entries before, now;
-    Desktop desktop;
+    std::u16string_view desktop;
     Remedy remedy;
     double suggested;
   } cases[] = {
       // The laptop at 200 % would need 223 %: 200 % is the nearest whole scale, 300 % farther.
-      {"GNOME 43, 223 %", large, laptop, Desktop::Gnome43, Remedy::KeepsItsScale, 2},
-      {"GNOME 50, 223 %", large, laptop, Desktop::Gnome50, Remedy::Rescale, 2.25},
-      {"sway, 223 %", large, laptop, Desktop::Sway, Remedy::Rescale, 2.230},
+      {"GNOME 43, 223 %", large, laptop, u"GNOME 43", Remedy::KeepsItsScale, 2},
+      {"GNOME 50, 223 %", large, laptop, u"GNOME 50", Remedy::Rescale, 2.25},
+      {"sway, 223 %", large, laptop, u"sway", Remedy::Rescale, 2.230},
+      {"labwc, 223 %", large, laptop, u"labwc, wayfire, river", Remedy::Rescale, 2.230},
+      // Whole-sided steps of 1/120: 270/120 is one.
+      {"Hyprland, 223 %", large, laptop, u"Hyprland", Remedy::Rescale, 2.25},
+      // Every step of 1/120: 268/120 is the nearest, but leaves parts of pixels where 2.25,
+      // 0.9 % off, does not.
+      {"niri, 223 %", large, laptop, u"niri", Remedy::Rescale, 2.25},
+      // Every 5 %.
+      {"COSMIC, 223 %", large, laptop, u"COSMIC", Remedy::Rescale, 2.25},
+      // GNOME 43's whole scales.
+      {"Cinnamon, 223 %", large, laptop, u"Cinnamon", Remedy::KeepsItsScale, 2},
       // 250 % halfway between 200 and 300 %: 22,7" 1920×1080 beside the laptop.
       {"GNOME 43, 249 %",
        {u"22.6", u"1920", u"1080"},
        laptop,
-       Desktop::Gnome43,
+       u"GNOME 43",
        Remedy::KeepsItsScale,
        2},
-      {"GNOME 43, 251 %",
-       {u"22.8", u"1920", u"1080"},
-       laptop,
-       Desktop::Gnome43,
-       Remedy::Rescale,
-       3},
+      {"GNOME 43, 251 %", {u"22.8", u"1920", u"1080"}, laptop, u"GNOME 43", Remedy::Rescale, 3},
       // Too small for any workspace of 800×480 pixels above 100 %, or at all: only 100 %,
       // whether listed or not; sway takes any scale.
-      {"GNOME 43, 640×480",
-       large,
-       {u"5", u"640", u"480"},
-       Desktop::Gnome43,
-       Remedy::OnlyOneHundred,
-       1},
-      {"GNOME 48, 640×480",
-       large,
-       {u"5", u"640", u"480"},
-       Desktop::Gnome48,
-       Remedy::OnlyOneHundred,
-       1},
-      {"GNOME 49, 640×480",
-       large,
-       {u"5", u"640", u"480"},
-       Desktop::Gnome49,
-       Remedy::OnlyOneHundred,
-       1},
-      {"GNOME 50, 640×480",
-       large,
-       {u"5", u"640", u"480"},
-       Desktop::Gnome50,
-       Remedy::OnlyOneHundred,
-       1},
-      {"sway, 640×480", large, {u"5", u"640", u"480"}, Desktop::Sway, Remedy::Rescale, 1.4708},
-      {"GNOME 48, 799×480",
-       large,
-       {u"5", u"799", u"480"},
-       Desktop::Gnome48,
-       Remedy::OnlyOneHundred,
-       1},
-      {"GNOME 48, 800×480",
-       large,
-       {u"5", u"800", u"480"},
-       Desktop::Gnome48,
-       Remedy::OnlyOneHundred,
-       1},
+      {"GNOME 43, 640×480", large, {u"5", u"640", u"480"}, u"GNOME 43", Remedy::OnlyOneHundred, 1},
+      {"GNOME 48, 640×480", large, {u"5", u"640", u"480"}, u"GNOME 48", Remedy::OnlyOneHundred, 1},
+      {"GNOME 49, 640×480", large, {u"5", u"640", u"480"}, u"GNOME 49", Remedy::OnlyOneHundred, 1},
+      {"GNOME 50, 640×480", large, {u"5", u"640", u"480"}, u"GNOME 50", Remedy::OnlyOneHundred, 1},
+      {"sway, 640×480", large, {u"5", u"640", u"480"}, u"sway", Remedy::Rescale, 1.4708},
+      {"GNOME 48, 799×480", large, {u"5", u"799", u"480"}, u"GNOME 48", Remedy::OnlyOneHundred, 1},
+      {"GNOME 48, 800×480", large, {u"5", u"800", u"480"}, u"GNOME 48", Remedy::OnlyOneHundred, 1},
       // 125 % leaves 800×480 from 1000×600 on, and is then the one it has and the nearest.
-      {"GNOME 48, 999×600",
-       large,
-       {u"5", u"999", u"600"},
-       Desktop::Gnome48,
-       Remedy::OnlyOneHundred,
-       1},
+      {"GNOME 48, 999×600", large, {u"5", u"999", u"600"}, u"GNOME 48", Remedy::OnlyOneHundred, 1},
       {"GNOME 48, 1000×600",
        large,
        {u"5", u"1000", u"600"},
-       Desktop::Gnome48,
+       u"GNOME 48",
        Remedy::KeepsItsScale,
        1.25},
       // 200 % leaves 800×480 from 1600×960 on.
       {"GNOME 43, 1599×960",
        large,
        {u"5", u"1599", u"960"},
-       Desktop::Gnome43,
+       u"GNOME 43",
        Remedy::OnlyOneHundred,
        1},
-      {"GNOME 43, 1600×960", large, {u"5", u"1600", u"960"}, Desktop::Gnome43, Remedy::Rescale, 2},
+      {"GNOME 43, 1600×960", large, {u"5", u"1600", u"960"}, u"GNOME 43", Remedy::Rescale, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,8 +172,10 @@ TEST(ScreenPairTest, NoneWhereEitherScreenHasNoDesktops) {
 }
 
 DesktopScale AtOne(std::vector<Scale> offered) {
-  return {Desktop::Plasma63, {{1, true}, {1000, 1000}}, std::nullopt,
-          {Rule::Ratio},     std::move(offered),        {}};
+  return {.desktop = &Named(u"Plasma 6.3"),
+          .choice = {{1, true}, {1000, 1000}},
+          .reason = {Rule::SideRatio},
+          .offered = std::move(offered)};
 }
 
 // A sharp scale wins over a nearer one that leaves parts of pixels when it is at most 3 % off.

@@ -57,15 +57,15 @@ DesktopInUse Read() {
   Session session{ToU16String(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                   ToU16String(Tidy(qEnvironmentVariable("KDE_SESSION_VERSION"))),
                   {}};
-  switch (FamilyOf(session.currentDesktop)) {
-    case DesktopFamily::Gnome:
+  const KnownDesktop* named = FirstNamed(session.currentDesktop);
+  switch (named == nullptr ? VersionTeller::None : named->session.teller) {
+    case VersionTeller::GnomeShell:
       session.version = ToU16String(Tidy(GnomeShellVersion()));
       break;
-    case DesktopFamily::Plasma:
+    case VersionTeller::KWin:
       session.version = ToU16String(Tidy(KWinVersion()));
       break;
-    case DesktopFamily::Sway:
-    case DesktopFamily::None:
+    case VersionTeller::None:
       break;
   }
   return DesktopInUseOf(session);

@@ -23,15 +23,15 @@ ComparedScreen Compared(const ComputeRecord& record) {
   return {record.figures.sideB, record.figures.sideA, record.pixelsPerInch};
 }
 
-std::optional<std::array<SameSize, kDesktopCount>> SameSizeWith(const ComputeRecord& now,
-                                                                const ComputeRecord& before) {
+std::optional<std::vector<SameSize>> SameSizeWith(const ComputeRecord& now,
+                                                  const ComputeRecord& before) {
   if (!now.desktops || !before.desktops || !now.pixelsPerInch || !before.pixelsPerInch) {
     return std::nullopt;
   }
-  std::array<SameSize, kDesktopCount> sameSize;
-  for (std::size_t i = 0; i < kDesktopCount; ++i) {
-    sameSize[i] = SameSizeOnBoth({*now.pixelsPerInch, &(*now.desktops)[i]},
-                                 {*before.pixelsPerInch, &(*before.desktops)[i]});
+  std::vector<SameSize> sameSize;
+  for (std::size_t i = 0; i < now.desktops->size(); ++i) {
+    sameSize.push_back(SameSizeOnBoth({*now.pixelsPerInch, &(*now.desktops)[i]},
+                                      {*before.pixelsPerInch, &(*before.desktops)[i]}));
   }
   return sameSize;
 }

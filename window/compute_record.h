@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <optional>
+#include <vector>
 
-#include "desktop_scales.h"
 #include "display_ratio.h"
 #include "figures.h"
+#include "known_desktops.h"
 #include "screen_comparison.h"
 #include "screen_pair.h"
 
@@ -24,14 +24,14 @@ struct ComputeRecord {
   // From a resolution only.
   std::optional<double> pixelsPerInch;    // along the diagonal
   std::optional<double> blendDistanceCm;  // past which single pixels can't be told apart
-  std::optional<std::array<DesktopScale, kDesktopCount>> desktops;
+  std::optional<std::vector<DesktopScale>> desktops;  // in the order of KnownDesktops
   // From a resolution with more pixels either way than any display mode holds, which no
   // desktop takes: none of them has a scale for it.
   bool pastEveryMode = false;
   // Against the compute before, when there was one; each desktop's scales for a window of the
   // same size on this screen and that one, when both come from resolutions it takes.
   std::optional<ScreenComparison> comparison;
-  std::optional<std::array<SameSize, kDesktopCount>> sameSize;
+  std::optional<std::vector<SameSize>> sameSize;  // likewise
 };
 
 // The record of `figures`, compared with `before` where there is one.

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "desktop_scales.h"
+#include "known_desktops.h"
 
 namespace zendaro {
-
-// The families of desktops whose rules are known, as a session names them.
-enum class DesktopFamily { None, Gnome, Plasma, Sway };
 
 // What the session says of the desktop it runs.
 struct Session {
@@ -19,18 +15,21 @@ struct Session {
 };
 
 struct DesktopInUse {
-  std::u16string said;             // the desktop as the session tells it ("GNOME 49.1"); empty
-                                   // when it names none whose rules are known
-  std::optional<Desktop> desktop;  // the one whose rules it follows, where its version says so
-  bool versionTold = false;        // whether the desktop told its version
+  std::u16string said;  // the desktop as the session tells it, with its version; empty when it
+                        // names none whose rules are known
+  const KnownDesktop* desktop = nullptr;  // the one whose rules it follows, where it is told
+  bool versionTold = false;               // whether the desktop told its version
+  // A later release than the row's own that decides by the same rule (GNOME 51 by 50's).
+  bool laterRelease = false;
 };
 
-// The first family the list names, whatever the case ("ubuntu:GNOME" is GNOME).
-DesktopFamily FamilyOf(std::u16string_view currentDesktop);
+// The first known desktop the list names, whatever the case ("ubuntu:GNOME" is GNOME's first
+// row); none where it names none.
+const KnownDesktop* FirstNamed(std::u16string_view currentDesktop);
 
-// A desktop is told only where the session names it and, but for sway, whose one rule the
-// versions known share, its version: GNOME 43, 48, 49, 50 and 51 (the rules of 50), Plasma 5.27,
-// 6.3 and 6.7. Nothing is guessed from a family alone.
+// A desktop is told where the session names it and, where its rules changed between versions,
+// its version falls in the releases of a row. Nothing is guessed from a name whose rules depend
+// on the version.
 DesktopInUse DesktopInUseOf(const Session& session);
 
 }  // namespace zendaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cosmic_scales.h"
 #include "figures.h"
 #include "gnome_scales.h"
 #include "hidpi_threshold.h"
@@ -22,20 +23,18 @@ const std::u16string kFractional = u"frazionaria";
 const std::u16string kInUse = u"(in uso)";
 const std::u16string kUnit = u" %";
 constexpr char16_t kNoBreakSpace = u'\u00A0';
+// Steps of a quarter read as such.
+constexpr std::int64_t kQuartersPerScale = 4;
 
-bool ShowsWholePercent(Desktop desktop) {
-  return desktop == Desktop::Gnome49 || desktop == Desktop::Gnome50;
-}
-
-bool IsPlasma(Desktop desktop) {
-  return desktop == Desktop::Plasma527 || desktop == Desktop::Plasma63 ||
-         desktop == Desktop::Plasma67;
-}
+// Which of a desktop's choices a row or a reason tells, and whether it is the desktop in use.
+enum class Choice { Default, Fractional };
+enum class Use { Other, InUse };
 
 // The percentage alone ("166", "112,5").
-std::u16string PercentNumber(Desktop desktop, double scale, std::u16string_view separator) {
+std::u16string PercentNumber(const KnownDesktop& desktop, double scale,
+                             std::u16string_view separator) {
   const double percent = scale * kPercent;
-  if (ShowsWholePercent(desktop)) {
+  if (desktop.percents == PercentShown::WholeCut) {
     // A hair of leeway: 4/3 is 133.33..., 7/5 may come out as 139.99...
     return WholeNumber(static_cast<std::int64_t>(std::floor(percent + 1e-9)));
   }
@@ -46,14 +45,14 @@ std::u16string WorkspaceText(const Workspace& workspace) {
   return WholeNumber(workspace.width) + u"×" + WholeNumber(workspace.height);
 }
 
-std::u16string ChoiceText(Desktop desktop, const ScaleChoice& choice,
+std::u16string ChoiceText(const KnownDesktop& desktop, const ScaleChoice& choice,
                           std::u16string_view separator) {
   return ScaleText(desktop, choice.scale.value, separator) + u", " +
          WorkspaceText(choice.workspace);
 }
 
 // "100, 125, 150 %"; 100 % where a desktop offers nothing, which it then takes.
-std::u16string PercentList(Desktop desktop, const std::vector<double>& scales,
+std::u16string PercentList(const KnownDesktop& desktop, const std::vector<double>& scales,
                            std::u16string_view separator) {
   if (scales.empty()) {
     return ScaleText(desktop, 1, separator);
@@ -80,16 +79,22 @@ std::u16string Constant(double value, std::u16string_view separator) {
   return FormatTrimmed(value, kConstantDecimals, separator);
 }
 
-std::u16string PlasmaStep(std::u16string_view separator) {
-  return ScaleText(Desktop::Plasma63, 1.0 / kPlasmaStepsPerScale, separator);
+// "del 5 %", "di 1/120": a step of a whole percent as a percentage, else as a fraction.
+std::u16string StepText(const KnownDesktop& desktop, std::int64_t stepsPerScale,
+                        std::u16string_view separator) {
+  const double percent = kPercent / static_cast<double>(stepsPerScale);
+  if (std::floor(percent) == percent) {
+    return u"del " + ScaleText(desktop, 1 / static_cast<double>(stepsPerScale), separator);
+  }
+  return u"di 1/" + WholeNumber(stepsPerScale);
 }
 
 std::u16string TargetText(const Reason& reason, std::u16string_view separator) {
   return FormatTrimmed(reason.target, kDensityDecimals, separator);
 }
 
-// Plasma takes a density of its own as 100 % on a laptop's panel and on a television.
-std::u16string PlasmaTargetText(const Reason& reason, std::u16string_view separator) {
+// A density of its own is taken as 100 % on a laptop's panel and on a television.
+std::u16string PanelTargetText(const Reason& reason, std::u16string_view separator) {
   std::u16string text = TargetText(reason, separator);
   if (reason.panel == Panel::Laptop) {
     text += u" (portatile)";
@@ -99,40 +104,94 @@ std::u16string PlasmaTargetText(const Reason& reason, std::u16string_view separa
   return text;
 }
 
-std::u16string RatioWhy(const DesktopScale& scale, bool fractional, std::u16string_view separator) {
+std::u16string DiagonalRatioWhy(const Reason& reason, Choice which, std::u16string_view separator) {
+  const std::u16string text = FormatReadable(reason.density, kDensityDecimals, separator) +
+                              u" PPI ÷ " + TargetText(reason, separator) + u" = " +
+                              FormatReadable(reason.ratio, kRatioDecimals, separator);
+  return text + (which == Choice::Fractional || reason.lowering == 0
+                     ? u", alla scala offerta più vicina"
+                     : u"; meno " + Constant(reason.lowering, separator) +
+                           u", alla scala intera offerta più vicina");
+}
+
+std::u16string SideRatioWhy(const DesktopScale& scale, std::u16string_view separator) {
+  const KnownDesktop& desktop = *scale.desktop;
   const Reason& reason = scale.reason;
-  std::u16string text = FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI";
-  if (IsPlasma(scale.desktop)) {
-    text += reason.across ? u" in larghezza" : u" in altezza";
-  }
-  text += u" ÷ " +
-          (IsPlasma(scale.desktop) ? PlasmaTargetText(reason, separator)
-                                   : TargetText(reason, separator)) +
-          u" = " + FormatReadable(reason.ratio, kRatioDecimals, separator);
-  if (!IsPlasma(scale.desktop)) {
-    return text + (fractional || scale.desktop == Desktop::Gnome50
-                       ? u", alla scala offerta più vicina"
-                       : u"; meno " + Constant(kGnome49WholeChoiceLowering, separator) +
-                             u", alla scala intera offerta più vicina");
-  }
+  std::u16string text = FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI" +
+                        (reason.across ? u" in larghezza" : u" in altezza") + u" ÷ " +
+                        PanelTargetText(reason, separator) + u" = " +
+                        FormatReadable(reason.ratio, kRatioDecimals, separator);
   if (reason.largest) {
     text += u", al più " + FormatReadable(*reason.largest, kRatioDecimals, separator) + u" per " +
             WholeNumber(reason.sidePixels) + u" pixel";
   }
-  text += scale.desktop == Desktop::Plasma527 ? u", a quarti"
-                                              : u", a passi del " + PlasmaStep(separator);
-  if (scale.desktop == Desktop::Plasma67 && scale.choice.scale.value != reason.stepped) {
-    const std::u16string stepped = ScaleText(scale.desktop, reason.stepped, separator);
+  text += reason.stepsPerScale == kQuartersPerScale
+              ? u", a quarti"
+              : u", a passi " + StepText(desktop, reason.stepsPerScale, separator);
+  if (reason.snaps && scale.choice.scale.value != reason.stepped) {
+    const std::u16string stepped = ScaleText(desktop, reason.stepped, separator);
     text += scale.choice.scale.value == 1
                 ? u"; " + stepped + u" è sotto il " +
-                      ScaleText(scale.desktop, kPlasma67LeastKeptPercent / kPercent, separator)
+                      ScaleText(desktop, kPlasma67LeastKeptPercent / kPercent, separator)
                 : u"; " + stepped + u" è vicino a " +
-                      ScaleText(scale.desktop, scale.choice.scale.value, separator);
+                      ScaleText(desktop, scale.choice.scale.value, separator);
   }
   return text;
 }
 
-std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_view separator) {
+// "188,7 PPI, oltre 140: 150 %; al passo di 1/120 più vicino che lascia pixel interi, 160 %".
+std::u16string DensityStepsWhy(const DesktopScale& scale, std::u16string_view separator) {
+  const KnownDesktop& desktop = *scale.desktop;
+  const Reason& reason = scale.reason;
+  const std::u16string step = ScaleText(desktop, reason.stepped, separator);
+  std::u16string text = std::isinf(reason.density)
+                            ? u"nessuna dimensione dichiarata: " + step
+                            : FormatReadable(reason.density, kDensityDecimals, separator) +
+                                  u" PPI, " + (reason.stepped > 1 ? u"oltre " : u"non oltre ") +
+                                  TargetText(reason, separator) + u": " + step;
+  const Scale& chosen = scale.choice.scale;
+  if (!chosen.whole) {
+    return text + u"; nessun passo " + StepText(desktop, reason.stepsPerScale, separator) +
+           u" vicino lascia pixel interi";
+  }
+  if (chosen.value != reason.stepped) {
+    text += u"; al passo " + StepText(desktop, reason.stepsPerScale, separator) +
+            u" più vicino che lascia pixel interi, " + ScaleText(desktop, chosen.value, separator);
+  }
+  return text;
+}
+
+// "100 % fino a 1200 pixel sul lato corto, oltre 200 %", after what made the shorter side decide.
+std::u16string ShorterSideWhy(const KnownDesktop& desktop, int oneUpTo,
+                              std::u16string_view separator) {
+  return ScaleText(desktop, 1, separator) + u" fino a " + WholeNumber(oneUpTo) +
+         u" pixel sul lato corto, oltre " + ScaleText(desktop, 2, separator);
+}
+
+// "163,2 PPI di media ÷ 120 = 136 %, in su al multiplo del 50 %: 150 %; 2160 pixel sul lato
+// corto: almeno 200 %".
+std::u16string MeanDensityWhy(const DesktopScale& scale, std::u16string_view separator) {
+  const KnownDesktop& desktop = *scale.desktop;
+  const Reason& reason = scale.reason;
+  std::u16string text = FormatReadable(reason.density, kDensityDecimals, separator) +
+                        u" PPI di media tra larghezza e altezza ÷ " +
+                        PanelTargetText(reason, separator) + u" = " +
+                        ScaleText(desktop, reason.ratio, separator) + u", in su al multiplo del " +
+                        ScaleText(desktop, 0.5, separator);
+  if (reason.ratio > reason.stepped && reason.stepped == 2) {
+    text += u", al più " + ScaleText(desktop, 2, separator);
+  }
+  text += u": " + ScaleText(desktop, reason.stepped, separator);
+  const double chosen = scale.choice.scale.value;
+  if (chosen != reason.stepped) {
+    text += u"; " + WholeNumber(reason.sidePixels) + u" pixel sul lato corto: " +
+            (chosen < reason.stepped ? u"al più " : u"almeno ") +
+            ScaleText(desktop, chosen, separator);
+  }
+  return text;
+}
+
+std::u16string Why(const DesktopScale& scale, Choice which, std::u16string_view separator) {
   const Reason& reason = scale.reason;
   switch (reason.rule) {
     case Rule::NoSize:
@@ -140,8 +199,7 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
     case Rule::FewRows:
       return u"meno di " + WholeNumber(kTwiceDenseLeastHeight) + u" pixel in altezza";
     case Rule::NothingOffered:
-      return u"nessuna scala oltre il 100 % lascia " +
-             WorkspaceText({kGnomeLeastWidth, kGnomeLeastHeight}) + u" pixel";
+      return u"nessuna scala oltre il 100 % lascia " + WorkspaceText(reason.least) + u" pixel";
     case Rule::BothPast: {
       const bool past = scale.choice.scale.value > 1;
       return FormatReadable(reason.density, kDensityDecimals, separator) + u" e " +
@@ -151,8 +209,8 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
     }
     case Rule::NearestDensity: {
       const double best = scale.fractional->scale.value;
-      const std::u16string bestText = ScaleText(scale.desktop, best, separator);
-      if (!fractional) {
+      const std::u16string bestText = ScaleText(*scale.desktop, best, separator);
+      if (which == Choice::Default) {
         return bestText + u" (la densità più vicina a " + TargetText(reason, separator) +
                u" PPI) più " + Constant(kGnome48WholeRoundingUp, separator) + u", troncato";
       }
@@ -160,22 +218,41 @@ std::u16string Why(const DesktopScale& scale, bool fractional, std::u16string_vi
              u" " + FormatReadable(reason.logicalDensity, kDensityDecimals, separator) +
              u" PPI, la densità più vicina a " + TargetText(reason, separator);
     }
-    case Rule::Ratio:
-      return RatioWhy(scale, fractional, separator);
+    case Rule::DiagonalRatio:
+      return DiagonalRatioWhy(reason, which, separator);
+    case Rule::SideRatio:
+      return SideRatioWhy(scale, separator);
+    case Rule::DensitySteps:
+      return DensityStepsWhy(scale, separator);
+    case Rule::OneSideUnsized:
+      return u"un lato senza dimensione: " +
+             ShorterSideWhy(*scale.desktop, kAtMostOneAndAHalfUpTo, separator);
+    case Rule::Television:
+      return u"alto almeno " + WholeNumber(static_cast<std::int64_t>(kTelevisionFromMm)) +
+             u" mm, un televisore: " + ShorterSideWhy(*scale.desktop, kAtMostOneUpTo, separator);
+    case Rule::MeanDensity:
+      return MeanDensityWhy(scale, separator);
+    case Rule::PicksNone:
+      return u"non sceglie una scala: resta al 100 % finché l'utente o uno strumento non ne "
+             u"imposta una";
+    case Rule::NearestQuarter:
+      return FormatReadable(reason.density, kDensityDecimals, separator) + u" PPI ÷ " +
+             TargetText(reason, separator) + u" = " +
+             FormatReadable(reason.ratio, kRatioDecimals, separator) + u", al quarto più vicino";
   }
   return u"";
 }
 
 std::u16string Choices(const DesktopScale& scale, const ScaleChoice& choice,
                        const std::vector<Scale>& offers, std::u16string_view separator) {
-  const Desktop desktop = scale.desktop;
+  const KnownDesktop& desktop = *scale.desktop;
   std::u16string text;
-  if (desktop == Desktop::Sway) {
-    text = u"qualsiasi, con «output … scale»";
-  } else if (IsPlasma(desktop)) {
-    text = u"dal " + PercentNumber(desktop, 1, separator) + u" al " +
-           ScaleText(desktop, kPlasmaLargestScale, separator) + u" a passi del " +
-           PlasmaStep(separator) + u"; nitide: " +
+  if (TakesAnyScale(desktop)) {
+    text = u"qualsiasi, " + std::u16string(desktop.anyScaleSetBy);
+  } else if (const std::optional<OfferedSteps>& steps = scale.steps) {
+    text = u"dal " + PercentNumber(desktop, steps->least, separator) + u" al " +
+           ScaleText(desktop, steps->most, separator) + u" a passi " +
+           StepText(desktop, steps->stepsPerScale, separator) + u"; nitide: " +
            PercentList(desktop, Values(offers, true), separator);
   } else {
     const std::vector<double> blurred = Values(offers, false);
@@ -203,22 +280,31 @@ std::u16string UnitsKept(std::u16string text) {
   return text;
 }
 
-DesktopRow RowOf(const DesktopScale& scale, const ScaleChoice& choice, bool fractional,
-                 const std::vector<Scale>& offers, bool inUse, std::u16string_view separator) {
+// Beside the desktop's name in its rows: "(in uso)", or with the release where a later one
+// follows its rule: "(in uso: GNOME 51.1)".
+std::u16string InUseMark(const DesktopInUse& inUse) {
+  return inUse.laterRelease ? u"(in uso: " + inUse.said + u")" : kInUse;
+}
+
+DesktopRow RowOf(const DesktopScale& scale, Choice which, std::u16string_view mark,
+                 std::u16string_view separator) {
+  const bool fractional = which == Choice::Fractional;
+  const ScaleChoice& choice = fractional ? *scale.fractional : scale.choice;
+  const std::vector<Scale>& offers = fractional ? scale.offeredFractional : scale.offered;
   // A line each, so that the column stays narrow.
-  std::u16string desktop(DesktopName(scale.desktop));
+  std::u16string desktop(scale.desktop->name);
   if (fractional) {
     desktop += u"\n" + kFractional;
   }
-  if (inUse) {
-    desktop += u"\n" + kInUse;
+  if (!mark.empty()) {
+    desktop += u"\n" + std::u16string(mark);
   }
   return {desktop,
-          UnitsKept(ScaleText(scale.desktop, choice.scale.value, separator)),
+          UnitsKept(ScaleText(*scale.desktop, choice.scale.value, separator)),
           WorkspaceText(choice.workspace),
-          UnitsKept(Why(scale, fractional, separator)),
+          UnitsKept(Why(scale, which, separator)),
           UnitsKept(Choices(scale, choice, offers, separator)),
-          inUse};
+          !mark.empty()};
 }
 
 // A share as a whole percentage ("34", "6,942 × 10¹⁰¹").
@@ -231,8 +317,9 @@ bool ShowsNoPercent(double share) {
   return ShowsAsZero(FormatFixed(share * kPercent, 0, u""));
 }
 
-std::u16string SameSizeText(const SameSize& same, Desktop desktop, std::u16string_view nowLabel,
-                            std::u16string_view beforeLabel, std::u16string_view separator) {
+std::u16string SameSizeText(const SameSize& same, const KnownDesktop& desktop,
+                            std::u16string_view nowLabel, std::u16string_view beforeLabel,
+                            std::u16string_view separator) {
   if (ShowsNoPercent(same.largerBy)) {
     return u"della stessa misura su entrambi";
   }
@@ -264,9 +351,9 @@ std::vector<FigureLine> SameSizeLines(const ComputeRecord& record, std::u16strin
   if (!record.sameSize || !record.desktops) {
     return lines;
   }
-  for (std::size_t i = 0; i < kDesktopCount; ++i) {
-    const Desktop desktop = (*record.desktops)[i].desktop;
-    std::u16string name(DesktopName(desktop));
+  for (std::size_t i = 0; i < record.desktops->size(); ++i) {
+    const KnownDesktop& desktop = *(*record.desktops)[i].desktop;
+    std::u16string name(desktop.name);
     if ((*record.desktops)[i].fractional) {
       name += u" (" + kFractional + u")";
     }
@@ -276,7 +363,7 @@ std::vector<FigureLine> SameSizeLines(const ComputeRecord& record, std::u16strin
   return lines;
 }
 
-std::u16string ScaleText(Desktop desktop, double scale, std::u16string_view separator) {
+std::u16string ScaleText(const KnownDesktop& desktop, double scale, std::u16string_view separator) {
   return PercentNumber(desktop, scale, separator) + kUnit;
 }
 
@@ -286,12 +373,12 @@ std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string
     return lines;
   }
   for (const DesktopScale& scale : *record.desktops) {
-    std::u16string text = ChoiceText(scale.desktop, scale.choice, separator);
+    std::u16string text = ChoiceText(*scale.desktop, scale.choice, separator);
     if (scale.fractional) {
       text += u" (" + kFractional + u": " +
-              ChoiceText(scale.desktop, *scale.fractional, separator) + u")";
+              ChoiceText(*scale.desktop, *scale.fractional, separator) + u")";
     }
-    lines.push_back({std::u16string(DesktopName(scale.desktop)), text});
+    lines.push_back({std::u16string(scale.desktop->name), text});
   }
   return lines;
 }
@@ -310,12 +397,17 @@ std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopIn
   if (!record.desktops) {
     return rows;
   }
-  for (const DesktopScale& scale : *record.desktops) {
-    const bool used = inUse.desktop == scale.desktop;
-    rows.push_back(RowOf(scale, scale.choice, false, scale.offered, used, separator));
-    if (scale.fractional) {
-      rows.push_back(
-          RowOf(scale, *scale.fractional, true, scale.offeredFractional, used, separator));
+  // Those of the desktop in use first, then the others in the table's order.
+  for (const Use use : {Use::InUse, Use::Other}) {
+    for (const DesktopScale& scale : *record.desktops) {
+      if ((inUse.desktop == scale.desktop) != (use == Use::InUse)) {
+        continue;
+      }
+      const std::u16string mark = use == Use::InUse ? InUseMark(inUse) : u"";
+      rows.push_back(RowOf(scale, Choice::Default, mark, separator));
+      if (scale.fractional) {
+        rows.push_back(RowOf(scale, Choice::Fractional, mark, separator));
+      }
     }
   }
   return rows;
@@ -325,6 +417,10 @@ std::u16string InUseText(const DesktopInUse& inUse) {
   if (inUse.said.empty()) {
     return u"";
   }
+  if (inUse.desktop && inUse.laterRelease) {
+    return u"Desktop in uso: " + inUse.said + u", con le regole di " +
+           std::u16string(inUse.desktop->name) + u".";
+  }
   if (inUse.desktop) {
     return u"Desktop in uso: " + inUse.said + u".";
   }
@@ -333,6 +429,26 @@ std::u16string InUseText(const DesktopInUse& inUse) {
   }
   return u"Desktop in uso: " + inUse.said +
          u" (regole di questa versione non note: nessuna riga è segnata).";
+}
+
+std::u16string OneScaleOnX11Text() {
+  std::vector<std::u16string_view> families;
+  for (const KnownDesktop& desktop : KnownDesktops()) {
+    if (desktop.onX11 == OnX11::PrimarysScale &&
+        std::find(families.begin(), families.end(), desktop.family) == families.end()) {
+      families.push_back(desktop.family);
+    }
+  }
+  std::u16string those;
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    those += (i == 0                     ? u""
+              : i + 1 == families.size() ? u" e "
+                                         : u", ") +
+             std::u16string(families[i]);
+  }
+  return u"Con X11 una sola scala vale per tutti gli schermi" +
+         (those.empty() ? u"" : u" (con " + those + u" quella dello schermo principale)") +
+         u": scale diverse per ciascuno soltanto con Wayland.";
 }
 
 }  // namespace zendaro

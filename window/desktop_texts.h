@@ -18,20 +18,20 @@ inline constexpr std::u16string_view kDesktopScalesCaveat =
 // Everything told about the desktops' scales, from a compute's record, with `separator` as
 // decimal separator.
 
-// A scale as the desktop's settings show it: GNOME 49 and later in whole percent, cut ("166 %" for
-// 5/3); the others with the decimals it needs, up to two ("174,86 %").
-std::u16string ScaleText(Desktop desktop, double scale, std::u16string_view separator);
+// A scale as the desktop's settings show it (PercentShown).
+std::u16string ScaleText(const KnownDesktop& desktop, double scale, std::u16string_view separator);
 
 // The scale each desktop picks and the workspace it leaves, a line each named as the desktop, as
-// the copied text gives them: "100 %, 2560×1440"; GNOME 48 and 49 add their fractional choice
+// the copied text gives them: "100 %, 2560×1440"; a fractional choice beside the default is added
 // ("100 %, 3840×2160 (frazionaria: 150 %, 2560×1440)"). None at 16:9 or for counts no display
 // mode has.
 std::vector<FigureLine> DesktopLines(const ComputeRecord& record, std::u16string_view separator);
 
 // For each desktop, a window on this screen and on the one before: how much larger it is on one,
 // and the scale that makes it the same size on both, the screens named by their labels:
-// "+34 % su 27\" 2560×1440; stessa misura con 225 % su 14\" 2880×1800 (scarto 1 %)". GNOME 48 and
-// 49 by their fractional scales. None where either screen has no desktops.
+// "+34 % su 27\" 2560×1440; stessa misura con 225 % su 14\" 2880×1800 (scarto 1 %)", by the
+// fractional scales where a desktop has them beside its default. None where either screen has no
+// desktops.
 std::vector<FigureLine> SameSizeLines(const ComputeRecord& record, std::u16string_view nowLabel,
                                       std::u16string_view beforeLabel,
                                       std::u16string_view separator);
@@ -42,7 +42,9 @@ std::u16string NoDesktopsText(const ComputeRecord& record);
 
 // One row of the desktops' table in "Altri dati".
 struct DesktopRow {
-  // "GNOME 49", "GNOME 49\nfrazionaria", with a line "(in uso)" for the one in use.
+  // The desktop's name, a line "frazionaria" for its fractional choice beside the default, and a
+  // line "(in uso)" for the one in use, "(in uso: GNOME 51.1)" where a later release follows its
+  // rule.
   std::u16string desktop;
   std::u16string scale;
   std::u16string workspace;
@@ -53,13 +55,17 @@ struct DesktopRow {
   bool operator==(const DesktopRow&) const = default;
 };
 
-// A row a desktop, and for GNOME 48 and 49 one more with fractional scaling turned on; none where
-// the record has no desktops.
+// A row a desktop, and one more where it has a fractional choice beside its default, those of the
+// desktop in use first; none where the record has no desktops.
 std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopInUse& inUse,
                                     std::u16string_view separator);
 
 // The line above the table that says which desktop the session runs, where it names one whose
 // rules are known; empty otherwise.
 std::u16string InUseText(const DesktopInUse& inUse);
+
+// Below the pair of screens: with X11 one scale for every screen, the primary's with the families
+// that take it.
+std::u16string OneScaleOnX11Text();
 
 }  // namespace zendaro

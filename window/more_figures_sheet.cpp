@@ -28,9 +28,6 @@ const std::u16string kPixelsTitle = u"Pixel";
 const std::u16string kDesktopsTitle = u"Scala predefinita dei desktop";
 const std::u16string kComparisonTitle = u"Confronto con il calcolo precedente";
 const std::u16string kSameSizeTitle = u"Finestre della stessa misura sui due schermi";
-const std::u16string kOneScaleOnX11 =
-    u"Con X11 una sola scala vale per tutti gli schermi (con GNOME quella dello schermo "
-    u"principale): scale diverse per ciascuno soltanto con Wayland.";
 // Each side in centimetres with its inches beside it.
 const std::u16string kWidthCaption = u"larghezza b";
 const std::u16string kHeightCaption = u"altezza a";
@@ -194,7 +191,7 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
     Add(sheet, std::move(comparison));
     SheetSection sameSize{kSameSizeTitle,
                           SameSizeLines(*now, nowScreen.label, beforeScreen.label, separator),
-                          kOneScaleOnX11};
+                          OneScaleOnX11Text()};
     sameSize.wraps = true;
     Add(sheet, std::move(sameSize));
   }

@@ -11,20 +11,16 @@ namespace {
 // this much over.
 constexpr double kCloseEnough = 0.03;
 
-// The scale a screen has in the pair: with fractional scaling where its desktop has the choice
-// (GNOME 48 and 49), else by default.
+// The scale a screen has in the pair: with fractional scaling where its desktop has that choice
+// beside its default, else by default.
 double ScaleOf(const DesktopScale& scale) {
   return scale.fractional ? scale.fractional->scale.value : scale.choice.scale.value;
-}
-
-bool TakesAnyScale(const DesktopScale& scale) {
-  return scale.desktop == Desktop::Sway;
 }
 
 // A desktop that lists no scale for a screen too small for any but 100 % takes that one.
 std::vector<Scale> OffersOf(const DesktopScale& scale) {
   const std::vector<Scale>& offers = scale.fractional ? scale.offeredFractional : scale.offered;
-  if (offers.empty() && !TakesAnyScale(scale)) {
+  if (offers.empty() && !TakesAnyScale(*scale.desktop)) {
     return {{1, true}};
   }
   return offers;
@@ -57,7 +53,7 @@ Scale Suggested(const DesktopScale& scale, double ideal, double ppi, double othe
                 double otherPpi) {
   const std::vector<Scale> offers = OffersOf(scale);
   if (offers.empty()) {
-    return {ideal, false};  // any scale, as sway takes
+    return {ideal, false};  // any scale, where it takes any
   }
   const auto away = [&](const Scale& s) {
     return std::fabs(LeftOver(s.value, ppi, otherScale, otherPpi));

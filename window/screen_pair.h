@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "desktop_scales.h"
+#include "known_desktops.h"
 
 namespace zendaro {
 
@@ -34,9 +34,9 @@ struct SameSize {
 
 // At each screen's default, how much larger a window is on one than on the other, and the scale
 // for one of them that makes it the same size on both: the second's, or the first's where the
-// second's would fall below 100 %, which no desktop goes below. GNOME 48 and 49 by their fractional
-// choice and offers, which matching takes; sway takes any scale, the others only one they offer,
-// 100 % where they list none.
+// second's would fall below 100 %, which no desktop goes below. By the fractional choice and offers
+// where a desktop has them beside its default, which matching takes; a desktop that takes any
+// scale takes the one that matches, the others only one they offer, 100 % where they list none.
 SameSize SameSizeOnBoth(const PairedScreen& first, const PairedScreen& second);
 
 }  // namespace zendaro

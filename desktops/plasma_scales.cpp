@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures.h"
+#include "units.h"
 
 namespace zendaro {
 
@@ -13,10 +13,10 @@ constexpr double kLaptopDpi = 125;
 constexpr double kExternalDpi = 96;
 constexpr double kTelevisionDpi = 30.5;
 constexpr double kTelevisionFromMm = 500;  // taller than this, an external screen
-constexpr double kQuarters = 4;
+constexpr std::int64_t kQuarters = 4;
 constexpr double kPixelsPerStepOfOne = 800;
 constexpr double kSmallestMm = 3;
-// Plasma 6.7, in percent: how near a whole number a scale is taken for one.
+// KWin 6.7, in percent: how near a whole number a scale is taken for one.
 constexpr double kSnapPercent = 6;
 
 double TargetOf(Panel panel) {
@@ -29,17 +29,6 @@ double TargetOf(Panel panel) {
       break;
   }
   return kExternalDpi;
-}
-
-// Every 5 % from 100 % to 300 %.
-std::vector<Scale> FivePercentSteps(const ScreenSize& screen) {
-  std::vector<Scale> offers;
-  for (std::int64_t step = kPlasmaStepsPerScale;
-       step <= static_cast<std::int64_t>(kPlasmaLargestScale) * kPlasmaStepsPerScale; ++step) {
-    offers.push_back({static_cast<double>(step) / kPlasmaStepsPerScale,
-                      LeavesWholePixels(screen, step, kPlasmaStepsPerScale)});
-  }
-  return offers;
 }
 
 // `value` in steps of 1 / `steps`, as a scale.
@@ -59,30 +48,40 @@ struct SideAsk {
 };
 
 SideAsk SideAskOf(int pixels, double mm, double target) {
-  const double largest = std::clamp(pixels / kPixelsPerStepOfOne, 1.0, kPlasmaLargestScale);
+  const double largest = std::clamp(pixels / kPixelsPerStepOfOne, 1.0, kPlasmaSteps.most);
   const double density = SideDensity(pixels, mm);
   const double ratio = density / target;
   const double asked = std::clamp(ratio, 1.0, largest);
   return {density, ratio, ratio > largest ? std::optional(largest) : std::nullopt, asked};
 }
 
-DesktopScale FromBothSides(Desktop desktop, const ScreenSize& screen, bool television) {
-  DesktopScale scale{desktop,        ChoiceAt(screen, {1, true}), std::nullopt,
-                     {Rule::NoSize}, FivePercentSteps(screen),    {}};
+// At 100 %, with every step of 5 % offered.
+DesktopScale Unsized(const ScreenSize& screen) {
+  DesktopScale scale = AtOne(screen, Rule::NoSize);
+  scale.offered = StepsOf(screen, kPlasmaSteps);
+  scale.steps = kPlasmaSteps;
+  return scale;
+}
+
+// What the screen is taken for, where it is not a laptop's panel.
+enum class Outside { Monitor, Television };
+
+DesktopScale FromBothSides(const ScreenSize& screen, Outside outside) {
+  DesktopScale scale = Unsized(screen);
   const SizeMm size = WholeMillimetres(screen);
   if (size.width < kSmallestMm || size.height < kSmallestMm) {
     return scale;
   }
-  const Panel panel = screen.laptop ? Panel::Laptop
-                      : television  ? Panel::Television
-                                    : Panel::External;
+  const Panel panel = screen.laptop                    ? Panel::Laptop
+                      : outside == Outside::Television ? Panel::Television
+                                                       : Panel::External;
   const double target = TargetOf(panel);
   const SideAsk across = SideAskOf(screen.width, size.width, target);
   const SideAsk down = SideAskOf(screen.height, size.height, target);
   const bool byWidth = across.asked <= down.asked;
   const SideAsk& side = byWidth ? across : down;
   Reason& reason = scale.reason;
-  reason.rule = Rule::Ratio;
+  reason.rule = Rule::SideRatio;
   reason.density = side.density;
   reason.across = byWidth;
   reason.target = target;
@@ -90,7 +89,8 @@ DesktopScale FromBothSides(Desktop desktop, const ScreenSize& screen, bool telev
   reason.ratio = side.ratio;
   reason.largest = side.largest;
   reason.sidePixels = byWidth ? screen.width : screen.height;
-  const Scale stepped = Stepped(screen, side.asked, kPlasmaStepsPerScale);
+  reason.stepsPerScale = kPlasmaSteps.stepsPerScale;
+  const Scale stepped = Stepped(screen, side.asked, reason.stepsPerScale);
   reason.stepped = stepped.value;
   scale.choice = ChoiceAt(screen, stepped);
   return scale;
@@ -99,36 +99,36 @@ DesktopScale FromBothSides(Desktop desktop, const ScreenSize& screen, bool telev
 }  // namespace
 
 DesktopScale Plasma527Scale(const ScreenSize& screen) {
-  DesktopScale scale{Desktop::Plasma527, ChoiceAt(screen, {1, true}), std::nullopt,
-                     {Rule::NoSize},     FivePercentSteps(screen),    {}};
+  DesktopScale scale = Unsized(screen);
   const double heightMm = WholeCentimetres(screen).height;
   if (heightMm <= 0) {
     return scale;
   }
   Reason& reason = scale.reason;
-  reason.rule = Rule::Ratio;
+  reason.rule = Rule::SideRatio;
   reason.density = SideDensity(screen.height, heightMm);
   reason.across = false;
   reason.panel = screen.laptop ? Panel::Laptop : Panel::External;
   reason.target = TargetOf(reason.panel);
   reason.ratio = reason.density / reason.target;
+  reason.stepsPerScale = kQuarters;
   reason.stepped = std::round(kQuarters * reason.ratio) / kQuarters;
-  scale.choice =
-      ChoiceAt(screen, Stepped(screen, std::clamp(reason.stepped, 1.0, kPlasmaLargestScale),
-                               static_cast<std::int64_t>(kQuarters)));
+  scale.choice = ChoiceAt(
+      screen, Stepped(screen, std::clamp(reason.stepped, 1.0, kPlasmaSteps.most), kQuarters));
   return scale;
 }
 
 DesktopScale Plasma63Scale(const ScreenSize& screen) {
-  return FromBothSides(Desktop::Plasma63, screen, false);
+  return FromBothSides(screen, Outside::Monitor);
 }
 
 DesktopScale Plasma67Scale(const ScreenSize& screen) {
   const bool television = !screen.laptop && WholeMillimetres(screen).height > kTelevisionFromMm;
-  DesktopScale scale = FromBothSides(Desktop::Plasma67, screen, television);
-  if (scale.reason.rule == Rule::Ratio) {
-    scale.choice = ChoiceAt(
-        screen, Stepped(screen, Plasma67Adjusted(scale.reason.stepped), kPlasmaStepsPerScale));
+  DesktopScale scale = FromBothSides(screen, television ? Outside::Television : Outside::Monitor);
+  if (scale.reason.rule == Rule::SideRatio) {
+    scale.reason.snaps = true;
+    scale.choice = ChoiceAt(screen, Stepped(screen, Plasma67Adjusted(scale.reason.stepped),
+                                            kPlasmaSteps.stepsPerScale));
   }
   return scale;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "size_mm.h"
+
 namespace zendaro {
 
 // A screen as a desktop sees it when it first meets it: its native mode and the physical size it
@@ -17,11 +19,6 @@ struct ScreenSize {
 
 // A display mode's counts are 16 bits: no desktop takes a mode past this many pixels either way.
 inline constexpr double kLargestModeCount = 65535;
-
-struct SizeMm {
-  double width;
-  double height;
-};
 
 // The screen of a compute's entries, as a display reporting its size in its EDID would be: the
 // size derived from the diagonal with square pixels, a laptop's panel below 20". None unless the

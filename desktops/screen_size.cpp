@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "figures.h"
 #include "ratio_as_size.h"
+#include "units.h"
 
 namespace zendaro {
 

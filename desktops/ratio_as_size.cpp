@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "screen_size.h"
+#include "size_mm.h"
 
 namespace zendaro {
 

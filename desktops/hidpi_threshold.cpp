@@ -8,8 +8,8 @@ constexpr double kDensityToPass = 192;
 
 }  // namespace
 
-DesktopScale TwiceDenseScale(Desktop desktop, const ScreenSize& screen) {
-  DesktopScale scale{desktop, ChoiceAt(screen, {1, true}), std::nullopt, {Rule::FewRows}, {}, {}};
+DesktopScale TwiceDenseScale(const ScreenSize& screen) {
+  DesktopScale scale = AtOne(screen, Rule::FewRows);
   if (screen.height < kTwiceDenseLeastHeight) {
     return scale;
   }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "figures.h"
 #include "hidpi_threshold.h"
+#include "units.h"
 
 namespace zendaro {
 
@@ -17,18 +17,22 @@ constexpr double kLargeTargetDpi = 110;
 constexpr std::int64_t kLeastArea = std::int64_t{kGnomeLeastWidth} * kGnomeLeastHeight;
 constexpr std::int64_t kGnome50LeastArea = 600 * 600;
 
-// GNOME 48's scales come in quarters from 1 to 4.75, each moved to leave whole pixels.
+// mutter 48's scales come in quarters from 1 to 4.75, each moved to leave whole pixels.
 constexpr std::int64_t kQuartersPerScale = 4;
 constexpr std::int64_t kQuartersFrom = 4;
 constexpr std::int64_t kQuartersTo = 19;
 constexpr double kTolerance = 0.125;
 constexpr double kEndTolerance = 0.25;  // at either end of the range of scales
 
-// Whole scales, and GNOME 49's fractions, end at 400 % (GNOME 48's quarters go on to 475 %).
+// Whole scales, and mutter 49's fractions, end at 400 % (mutter 48's quarters go on to 475 %).
 constexpr std::int64_t kLargestScale = 4;
 
-// GNOME 49 and later: scales n/d, d up to 4.
+// mutter 49 and later: scales n/d, d up to 4.
 constexpr std::int64_t kLargestDenominator = 4;
+
+// Which scales a list holds, and which of them a desktop takes by default.
+enum class Scales { Whole, Fractional };
+enum class Default { Whole, Fractional };
 
 // The diagonal's density from the size in whole millimetres, and the density aimed at.
 struct Aim {
@@ -86,7 +90,7 @@ std::optional<double> ScaleOfWholeSides(const ScreenSize& screen, std::int64_t s
   }
 }
 
-// The scale of `quarters` quarters GNOME 48 offers, moved to leave whole logical sides; nothing
+// The scale of `quarters` quarters mutter 48 offers, moved to leave whole logical sides; nothing
 // when it leaves too small a workspace, or must move too far.
 std::optional<double> Gnome48Offered(const ScreenSize& screen, std::int64_t quarters) {
   // Counted in quarter pixels, a side over the scale is a division of whole numbers.
@@ -122,17 +126,11 @@ Scale Nearest(const std::vector<Scale>& offers, double value) {
   });
 }
 
-DesktopScale AtOne(Desktop desktop, const ScreenSize& screen, Rule rule) {
-  const ScaleChoice one = ChoiceAt(screen, {1, true});
-  return {desktop, one, std::nullopt, {rule}, {}, {}};
-}
-
-// What GNOME 49 and later offer for a resolution: each n/d from 1 to 4 (d up to 4, or 1 alone
+// What mutter 49 and later offer for a resolution: each n/d from 1 to 4 (d up to 4, or 1 alone
 // for whole scales) that leaves whole pixels and at least `leastArea` of them, smallest first;
 // 100 % alone where none does.
-std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastArea,
-                                 bool wholeScalesOnly) {
-  const std::int64_t largestDenominator = wholeScalesOnly ? 1 : kLargestDenominator;
+std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastArea, Scales scales) {
+  const std::int64_t largestDenominator = scales == Scales::Whole ? 1 : kLargestDenominator;
   std::vector<Scale> offers;
   for (std::int64_t d = 1; d <= largestDenominator; ++d) {
     for (std::int64_t n = d; n <= kLargestScale * d; ++n) {
@@ -154,16 +152,16 @@ std::vector<Scale> Gnome49Offers(const ScreenSize& screen, std::int64_t leastAre
   return offers;
 }
 
-DesktopScale Gnome49Or50(Desktop desktop, const ScreenSize& screen) {
-  const bool fractionalOnly = desktop == Desktop::Gnome50;
+DesktopScale Gnome49Or50(Default byDefault, const ScreenSize& screen) {
+  const bool fractionalOnly = byDefault == Default::Fractional;
   // What the settings offer depends on the resolution alone, with a size or without.
   const std::vector<Scale> fractional =
-      Gnome49Offers(screen, fractionalOnly ? kGnome50LeastArea : kLeastArea, false);
+      Gnome49Offers(screen, fractionalOnly ? kGnome50LeastArea : kLeastArea, Scales::Fractional);
   const std::vector<Scale> whole =
-      fractionalOnly ? std::vector<Scale>{} : Gnome49Offers(screen, kLeastArea, true);
+      fractionalOnly ? std::vector<Scale>{} : Gnome49Offers(screen, kLeastArea, Scales::Whole);
   const SizeMm size = WholeMillimetres(screen);
   if (TellsNoSize(size)) {
-    DesktopScale scale = AtOne(desktop, screen, Rule::NoSize);
+    DesktopScale scale = AtOne(screen, Rule::NoSize);
     if (fractionalOnly) {
       scale.offered = fractional;
     } else {
@@ -175,23 +173,26 @@ DesktopScale Gnome49Or50(Desktop desktop, const ScreenSize& screen) {
   }
   const Aim aim = AimOf(screen, size);
   const double ratio = aim.density / aim.target;
-  Reason reason{Rule::Ratio};
+  Reason reason{Rule::DiagonalRatio};
   reason.density = aim.density;
   reason.target = aim.target;
   reason.ratio = ratio;
   const ScaleChoice nearest = ChoiceAt(screen, Nearest(fractional, ratio));
   if (fractionalOnly) {
-    return {desktop, nearest, std::nullopt, reason, fractional, {}};
+    return {.choice = nearest, .reason = reason, .offered = fractional};
   }
-  return {desktop, ChoiceAt(screen, Nearest(whole, ratio - kGnome49WholeChoiceLowering)),
-          nearest, reason,
-          whole,   fractional};
+  reason.lowering = kGnome49WholeChoiceLowering;
+  return {.choice = ChoiceAt(screen, Nearest(whole, ratio - reason.lowering)),
+          .fractional = nearest,
+          .reason = reason,
+          .offered = whole,
+          .offeredFractional = fractional};
 }
 
 }  // namespace
 
 DesktopScale Gnome43Scale(const ScreenSize& screen) {
-  DesktopScale scale = TwiceDenseScale(Desktop::Gnome43, screen);
+  DesktopScale scale = TwiceDenseScale(screen);
   scale.offered = WholeOffers(screen);
   return scale;
 }
@@ -199,7 +200,7 @@ DesktopScale Gnome43Scale(const ScreenSize& screen) {
 DesktopScale Gnome48Scale(const ScreenSize& screen) {
   const SizeMm size = WholeMillimetres(screen);
   if (TellsNoSize(size)) {
-    DesktopScale scale = AtOne(Desktop::Gnome48, screen, Rule::NoSize);
+    DesktopScale scale = AtOne(screen, Rule::NoSize);
     scale.fractional = scale.choice;
     scale.offered = WholeOffers(screen);
     scale.offeredFractional = Gnome48Offers(screen);
@@ -208,7 +209,8 @@ DesktopScale Gnome48Scale(const ScreenSize& screen) {
   const std::vector<Scale> offers = Gnome48Offers(screen);
   if (offers.empty()) {
     // Too small a screen for any scale it offers.
-    DesktopScale scale = AtOne(Desktop::Gnome48, screen, Rule::NothingOffered);
+    DesktopScale scale = AtOne(screen, Rule::NothingOffered);
+    scale.reason.least = {kGnomeLeastWidth, kGnomeLeastHeight};
     scale.fractional = scale.choice;
     return scale;
   }
@@ -230,20 +232,20 @@ DesktopScale Gnome48Scale(const ScreenSize& screen) {
   reason.density = aim.density;
   reason.target = aim.target;
   reason.logicalDensity = aim.density / best.value;
-  return {Desktop::Gnome48,
-          ChoiceAt(screen, {whole, LeavesWholePixels(screen, static_cast<std::int64_t>(whole), 1)}),
-          ChoiceAt(screen, best),
-          reason,
-          WholeOffers(screen),
-          offers};
+  return {.choice = ChoiceAt(
+              screen, {whole, LeavesWholePixels(screen, static_cast<std::int64_t>(whole), 1)}),
+          .fractional = ChoiceAt(screen, best),
+          .reason = reason,
+          .offered = WholeOffers(screen),
+          .offeredFractional = offers};
 }
 
 DesktopScale Gnome49Scale(const ScreenSize& screen) {
-  return Gnome49Or50(Desktop::Gnome49, screen);
+  return Gnome49Or50(Default::Whole, screen);
 }
 
 DesktopScale Gnome50Scale(const ScreenSize& screen) {
-  return Gnome49Or50(Desktop::Gnome50, screen);
+  return Gnome49Or50(Default::Fractional, screen);
 }
 
 }  // namespace zendaro

@@ -1,0 +1,32 @@
+// The scale a desktop picks for a screen it has not seen before, from the size the screen
+// reports. A display reports its size in its EDID, rounded to whole millimetres in the detailed
+// timing or to whole centimetres in the basic block; each desktop reads one of them.
+#include "desktop_scales.h"
+
+#include <cmath>
+
+namespace zendaro {
+
+ScaleChoice ChoiceAt(const ScreenSize& screen, Scale scale) {
+  return {scale,
+          {static_cast<int>(std::lround(screen.width / scale.value)),
+           static_cast<int>(std::lround(screen.height / scale.value))}};
+}
+
+DesktopScale AtOne(const ScreenSize& screen, Rule rule) {
+  return {.choice = ChoiceAt(screen, {1, true}), .reason = {rule}};
+}
+
+std::vector<Scale> StepsOf(const ScreenSize& screen, const OfferedSteps& steps) {
+  const auto count = [&](double scale) {
+    return std::llround(scale * static_cast<double>(steps.stepsPerScale));
+  };
+  std::vector<Scale> offers;
+  for (std::int64_t step = count(steps.least); step <= count(steps.most); ++step) {
+    offers.push_back({static_cast<double>(step) / static_cast<double>(steps.stepsPerScale),
+                      LeavesWholePixels(screen, step, steps.stepsPerScale)});
+  }
+  return offers;
+}
+
+}  // namespace zendaro
