@@ -1,8 +1,8 @@
 #include "form1_window.h"
 
-#include "accessibility.h"
 #include "caption_fit.h"
 #include "entry_menus.h"
+#include "face_accessibility.h"
 #include "keyboard_menus.h"
 #include "legible_colours.h"
 #include "look.h"

@@ -1,11 +1,12 @@
 #include "screens_drawing.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
-#include "accessibility.h"
 #include "qt_text.h"
 
 namespace zendaro {
@@ -18,11 +19,20 @@ constexpr int kHintWidthEms = 22;
 constexpr int kLeastWidthEms = 11;
 constexpr int kPenWidth = 2;
 
+// Read as a picture, by its name and description. Installed by the first drawing made, before
+// anything asks for its accessible interface: Qt ignores it once installed.
+QAccessibleInterface* ReadAsPicture(const QString& className, QObject* object) {
+  if (className == QLatin1String(ScreensDrawing::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ScreensDrawing::ScreensDrawing(const MoreFiguresSheet::Screens& screens, QWidget* parent)
     : QWidget(parent), screens_(screens) {
-  ReadScreensDrawingAsPicture();
+  QAccessible::installFactory(ReadAsPicture);
   setAccessibleName(QStringLiteral("Disegno in scala dei due schermi"));
   setAccessibleDescription(ToQString(screens.description));
   setFocusPolicy(Qt::StrongFocus);
