@@ -31,6 +31,12 @@ const QString kAllAtPixels =
     "densità = 108,8 PPI\n"
     "formato = 16:9\n"
     "distanza oltre cui i pixel non si distinguono = 80 cm\n"
+    "distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "30° della vista, b / (2 · tan 15°)\n"
+    "distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "40° della vista, b / (2 · tan 20°)\n"
+    "angolo di vista dove i pixel non si distinguono = 40,8°: la larghezza b, 59,77 cm, vista da "
+    "80 cm, 2 · arctan(b / (2 · 80 cm))\n"
     "GNOME 43 = 100 %, 2560×1440\n"
     "GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
     "GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
@@ -46,7 +52,11 @@ const QString kAllAtWidescreen =
     "\n"
     "b = 23,53 pollici\n"
     "a = 13,24 pollici\n"
-    "formato = 16:9";
+    "formato = 16:9\n"
+    "distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "30° della vista, b / (2 · tan 15°)\n"
+    "distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "40° della vista, b / (2 · tan 20°)";
 
 const QString kCopyAllItem = "Copia tutti i risultati\tCtrl+Shift+C";
 const QString kMoreFiguresItem = "Altri dati\tCtrl+I";

@@ -39,6 +39,12 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
             u"densità = 108,8 PPI\n"
             u"formato = 16:9\n"
             u"distanza oltre cui i pixel non si distinguono = 80 cm\n"
+            u"distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da "
+            u"qui occupa 30° della vista, b / (2 · tan 15°)\n"
+            u"distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui "
+            u"occupa 40° della vista, b / (2 · tan 20°)\n"
+            u"angolo di vista dove i pixel non si distinguono = 40,8°: la larghezza b, 59,77 cm, "
+            u"vista da 80 cm, 2 · arctan(b / (2 · 80 cm))\n"
             u"GNOME 43 = 100 %, 2560×1440\n"
             u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
             u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)\n"
@@ -58,7 +64,11 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
             u"\n"
             u"b = 23,53 pollici\n"
             u"a = 13,24 pollici\n"
-            u"formato = 16:9");
+            u"formato = 16:9\n"
+            u"distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da "
+            u"qui occupa 30° della vista, b / (2 · tan 15°)\n"
+            u"distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui "
+            u"occupa 40° della vista, b / (2 · tan 20°)");
 }
 
 TEST_F(ResultsTextTest, EachResultBoxTellsItsOwnDetails) {
