@@ -2,7 +2,8 @@
 # Copies results with the keyboard alone on a real X server with a window manager, where the
 # keys, the menus and the clipboard are the platform's own: Shift+F10 and the Menu key open the
 # focused control's menu, its items copy one result or all, and Ctrl+C copies a result box's
-# selection; the window's keys do the same in "Altri dati", where Ctrl+Q ends the program. The
+# selection; the window's keys do the same in "Altri dati", where Ctrl+Q ends the program, and
+# Ctrl+R opens the ruler from both. The
 # clipboard is read by another program, as a user's paste would. Every wait has its bound.
 #   tests/support/on_xvfb.sh -- tests/keyboard_copying_on_x11.sh PROGRAM LOCALE SEPARATOR
 set -euo pipefail
@@ -64,7 +65,7 @@ xdotool key shift+Tab
 in_menu shift+F10 "Down Down Return"
 expect_clipboard "Shift+F10 on the option button, Copia a" "19,42"
 xdotool key shift+Tab
-in_menu Menu "Up Up Return"
+in_menu Menu "Up Up Up Return"
 expect_clipboard "Menu key on an entry, Copia tutti i risultati" "$all_results"
 printf 'untouched' | xclip -selection clipboard
 xdotool key ctrl+shift+c
@@ -103,6 +104,21 @@ if open_more_figures; then
 else
   fail "Ctrl+I did not open Altri dati"
 fi
+
+# Ctrl+R opens the ruler from either window; Escape closes it.
+ruler_closed() { ! xdotool search --onlyvisible --name "^Righello$" >/dev/null; }
+for from in "Dimensioni zendaro" "Altri dati"; do
+  [ "$from" = "Dimensioni zendaro" ] || open_more_figures || fail "Ctrl+I did not open Altri dati"
+  xdotool key ctrl+r
+  if within 5 "the ruler to be active" is_active "Righello"; then
+    echo "ok: Ctrl+R in $from opens the ruler"
+  else
+    fail "Ctrl+R in $from did not open the ruler"
+  fi
+  xdotool key Escape
+  within 5 "the ruler to close" ruler_closed || fail "Escape left the ruler open"
+done
+xdotool key Escape
 
 # Ctrl+Q in Altri dati ends the program, as it does in the main window.
 ended() { ! kill -0 "$app"; }
