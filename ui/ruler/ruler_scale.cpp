@@ -18,7 +18,7 @@ namespace zendaro {
 namespace {
 
 // Room before the 0 mark for the units' names, in logical pixels.
-constexpr int kOriginRoom = 30;
+constexpr int kOriginRoom = 36;
 // How far across the scale each mark reaches, as a share of its thickness: millimetres, half
 // centimetres and centimetres from one edge, eighths, halves and whole inches from the other.
 constexpr double kMillimetreMark = 0.10;
@@ -30,10 +30,10 @@ constexpr double kInchMark = 0.22;
 constexpr int kEighthsPerInch = 8;
 constexpr int kMillimetresPerHalfCentimetre = 5;
 // The bar's band across the middle, and its end's line a little beyond it.
-constexpr double kBandFrom = 0.42;
-constexpr double kBandTo = 0.58;
-constexpr double kEndFrom = 0.36;
-constexpr double kEndTo = 0.64;
+constexpr double kBandFrom = 0.46;
+constexpr double kBandTo = 0.56;
+constexpr double kEndFrom = 0.42;
+constexpr double kEndTo = 0.60;
 constexpr int kLabelGap = 2;  // device pixels between a mark and its number
 constexpr int kLargeStep = 10;
 constexpr int kSpanDecimals = 1;
