@@ -69,13 +69,14 @@ class RulerOnServerTest : public testing::Test {
             scale->palette().color(QPalette::Text), scale->palette().color(QPalette::Base)};
   }
 
-  std::vector<int> MarksShown(const RulerScale* scale) const {
+  // The centimetre marks the server shows, once it shows 10 cm `apart` device pixels long: it
+  // may still show a frame from before.
+  std::vector<int> MarksShown(const RulerScale* scale, double apart) const {
     std::vector<int> marks;
-    // Until the server has the window's first frame.
     (void)QTest::qWaitFor([&] {
       const QImage image = Picture(scale);
       marks = Read(scale, image).CentimetreMarks();
-      return marks.size() > 10;
+      return marks.size() > 10 && std::abs(marks[10] - marks[0] - apart) <= 1;
     });
     return marks;
   }
@@ -101,7 +102,7 @@ TEST_F(RulerOnServerTest, TheTenCentimetreMarkIsAHundredMillimetresOfScreenPixel
   EXPECT_EQ(ruler->devicePixelRatioF(), qEnvironmentVariable("EXPECTED_RATIO").toDouble());
   for (const RulerScale* scale : {ruler->Across(), ruler->Down()}) {
     SCOPED_TRACE(scale->accessibleName().toStdString());
-    const std::vector<int> marks = MarksShown(scale);
+    const std::vector<int> marks = MarksShown(scale, 100 * perMm);
     ASSERT_GT(marks.size(), 10u);
     EXPECT_EQ(marks[0], scale->OriginPixels());
     EXPECT_NEAR(marks[10] - marks[0], 100 * perMm, 1) << "0 at " << marks[0];
@@ -172,7 +173,7 @@ TEST_F(RulerOnServerTest, FollowsTheWindowToAnotherScreen) {
   EXPECT_TRUE(QTest::qWaitFor([this, perMm] {
     return std::abs(ruler->Scale().perMm.across - perMm) < 1e-4;
   })) << ruler->Scale().perMm.across;
-  const std::vector<int> marks = MarksShown(ruler->Across());
+  const std::vector<int> marks = MarksShown(ruler->Across(), 100 * perMm);
   ASSERT_GT(marks.size(), 10u);
   EXPECT_NEAR(marks[10] - marks[0], 100 * perMm, 1);
 }
