@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -100,6 +101,11 @@ TEST_F(RulerOnServerTest, TheTenCentimetreMarkIsAHundredMillimetresOfScreenPixel
   ASSERT_GT(perMm, 0) << "wants EXPECTED_PER_MM";
   EXPECT_NEAR(ruler->Scale().perMm.across, perMm, 1e-4);
   EXPECT_EQ(ruler->devicePixelRatioF(), qEnvironmentVariable("EXPECTED_RATIO").toDouble());
+  // Where the compositor may scale the window, it says what it assumes.
+  const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  const QString source = ruler->findChild<QLabel*>()->text();
+  EXPECT_EQ(source.contains(QStringLiteral("Con Wayland il righello suppone")), wayland)
+      << source.toStdString();
   for (const RulerScale* scale : {ruler->Across(), ruler->Down()}) {
     SCOPED_TRACE(scale->accessibleName().toStdString());
     const std::vector<int> marks = MarksShown(scale, 100 * perMm);

@@ -98,6 +98,20 @@ TEST_F(RulerWindowTest, ArrowsMoveTheBarByADevicePixelAndShiftByTenAndAreTold) {
   }
 }
 
+// A screen reader sets the bar as a slider's value, in millimetres, and that is a match too.
+TEST_F(RulerWindowTest, AssistiveTechnologySetsTheBarInMillimetres) {
+  RulerScale* down = ruler->Down();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(down);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->valueInterface(), nullptr);
+  auto* use = ruler->findChild<QPushButton*>();
+  EXPECT_FALSE(use->isEnabled());
+  accessible->valueInterface()->setCurrentValue(60.0);
+  EXPECT_EQ(down->BarPixels(), std::lround(60 * *down->Scale()));
+  EXPECT_TRUE(down->Moved());
+  EXPECT_TRUE(use->isEnabled());
+}
+
 // The bar stays within the scale: at least a pixel, no further than its end.
 TEST_F(RulerWindowTest, TheBarStaysOnTheScale) {
   RulerScale* scale = ruler->Across();

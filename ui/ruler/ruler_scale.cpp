@@ -42,7 +42,6 @@ const QString kCentimetres = QStringLiteral("cm");
 const QString kInches = QStringLiteral("in");
 const QString kAcrossName = QStringLiteral("Righello orizzontale");
 const QString kDownName = QStringLiteral("Righello verticale");
-const QString kPixels = QStringLiteral("%1 pixel");
 const QString kSpan = QStringLiteral("la barra copre %1 mm (%2 pixel)");
 const QString kSpanWithoutScale = QStringLiteral("la barra copre %1 pixel");
 
@@ -56,9 +55,9 @@ class Layout {
   Layout(Qt::Orientation orientation, int thickness)
       : horizontal_(orientation == Qt::Horizontal), thickness_(thickness) {}
 
-  QRect Mark(int along, int fromEdge, int length, bool farEdge) const {
-    const int across = farEdge ? thickness_ - length : fromEdge;
-    return Placed(along, across, 1, length);
+  // A mark a pixel wide from the near edge, or from the far one.
+  QRect Mark(int along, int length, bool farEdge) const {
+    return Placed(along, farEdge ? thickness_ - length : 0, 1, length);
   }
   QRect Placed(int along, int across, int alongSize, int acrossSize) const {
     return horizontal_ ? QRect(along, across, alongSize, acrossSize)
@@ -107,8 +106,7 @@ class AccessibleRulerScale : public QAccessibleWidget, public QAccessibleValueIn
   // In millimetres where the scale knows them, else in pixels, as the value is told.
   void setCurrentValue(const QVariant& value) override {
     const double perPixel = scale_->Scale().value_or(1);
-    scale_->SetBarPixels(static_cast<int>(std::lround(value.toDouble() * perPixel)));
-    emit scale_->barMoved(scale_->BarPixels());
+    scale_->MoveBarTo(static_cast<int>(std::lround(value.toDouble() * perPixel)));
   }
   QVariant minimumValue() const override { return 0; }
   QVariant maximumValue() const override {
@@ -234,7 +232,7 @@ void RulerScale::paintEvent(QPaintEvent* /*event*/) {
       const double share = centimetre                                ? kCentimetreMark
                            : mm % kMillimetresPerHalfCentimetre == 0 ? kHalfCentimetreMark
                                                                      : kMillimetreMark;
-      painter.fillRect(layout.Mark(along, 0, Share(thickness, share), false), ink);
+      painter.fillRect(layout.Mark(along, Share(thickness, share), false), ink);
       if (centimetre) {
         label(along, Share(thickness, kCentimetreMark) + kLabelGap,
               QString::number(mm / static_cast<int>(kMillimetresPerCentimetre)), false);
@@ -250,7 +248,7 @@ void RulerScale::paintEvent(QPaintEvent* /*event*/) {
       const double share = inch                                  ? kInchMark
                            : eighth % (kEighthsPerInch / 2) == 0 ? kHalfInchMark
                                                                  : kEighthMark;
-      painter.fillRect(layout.Mark(along, 0, Share(thickness, share), true), ink);
+      painter.fillRect(layout.Mark(along, Share(thickness, share), true), ink);
       if (inch) {
         label(along, Share(thickness, kInchMark) + kLabelGap,
               QString::number(eighth / kEighthsPerInch), true);

@@ -30,6 +30,8 @@ class RulerScale : public QWidget {
   // The device pixels the bar spans from the 0 mark, kept within the scale.
   int BarPixels() const { return bar_; }
   void SetBarPixels(int pixels);
+  // As the user moves it, by a key, the pointer or assistive technology.
+  void MoveBarTo(int pixels);
   int LongestBar() const;
   // Whether the user has moved the bar since it was last set.
   bool Moved() const { return moved_; }
@@ -53,7 +55,6 @@ class RulerScale : public QWidget {
  private:
   int LengthPixels() const;
   int ThicknessPixels() const;
-  void MoveBarTo(int pixels);
   void Announce();
   int PixelsAlong(const QPointF& position) const;
 
