@@ -2,7 +2,8 @@
 # Copies results with the keyboard alone on a real X server with a window manager, where the
 # keys, the menus and the clipboard are the platform's own: Shift+F10 and the Menu key open the
 # focused control's menu, its items copy one result or all, and Ctrl+C copies a result box's
-# selection; the window's keys do the same in "Altri dati", where Ctrl+Q ends the program. The
+# selection; the window's keys do the same in "Altri dati", where Ctrl+Q ends the program, and
+# Ctrl+R opens the ruler from both. The
 # clipboard is read by another program, as a user's paste would. Every wait has its bound.
 #   tests/support/on_xvfb.sh -- tests/keyboard_copying_on_x11.sh PROGRAM LOCALE SEPARATOR
 set -euo pipefail
@@ -43,6 +44,9 @@ altezza pixel = 0,2529 mm
 densità = 100,5 PPI
 formato = ≈ 16:9
 distanza oltre cui i pixel non si distinguono = 87 cm
+distanza massima per una vista da cinema = 64,5 cm: la larghezza b, 34,54 cm, da qui occupa 30° della vista, b / (2 · tan 15°)
+distanza consigliata per l'home theatre = 47,4 cm: la larghezza b, 34,54 cm, da qui occupa 40° della vista, b / (2 · tan 20°)
+angolo di vista dove i pixel non si distinguono = 22,5°: la larghezza b, 34,54 cm, vista da 87 cm, 2 · arctan(b / (2 · 87 cm))
 GNOME 43 = 100 %, 1366×768
 GNOME 48 = 100 %, 1366×768 (frazionaria: 100 %, 1366×768)
 GNOME 49 = 100 %, 1366×768 (frazionaria: 100 %, 1366×768)
@@ -64,7 +68,7 @@ xdotool key shift+Tab
 in_menu shift+F10 "Down Down Return"
 expect_clipboard "Shift+F10 on the option button, Copia a" "19,42"
 xdotool key shift+Tab
-in_menu Menu "Up Up Return"
+in_menu Menu "Up Up Up Return"
 expect_clipboard "Menu key on an entry, Copia tutti i risultati" "$all_results" "then more desktops"
 printf 'untouched' | xclip -selection clipboard
 xdotool key ctrl+shift+c
@@ -103,6 +107,21 @@ if open_more_figures; then
 else
   fail "Ctrl+I did not open Altri dati"
 fi
+
+# Ctrl+R opens the ruler from either window; Escape closes it.
+ruler_closed() { ! xdotool search --onlyvisible --name "^Righello$" >/dev/null; }
+for from in "Dimensioni zendaro" "Altri dati"; do
+  [ "$from" = "Dimensioni zendaro" ] || open_more_figures || fail "Ctrl+I did not open Altri dati"
+  xdotool key ctrl+r
+  if within 5 "the ruler to be active" is_active "Righello"; then
+    echo "ok: Ctrl+R in $from opens the ruler"
+  else
+    fail "Ctrl+R in $from did not open the ruler"
+  fi
+  xdotool key Escape
+  within 5 "the ruler to close" ruler_closed || fail "Escape left the ruler open"
+done
+xdotool key Escape
 
 # Ctrl+Q in Altri dati ends the program, as it does in the main window.
 ended() { ! kill -0 "$app"; }

@@ -37,6 +37,9 @@ std::u16string Value(const MoreFiguresSheet& sheet, std::u16string_view name) {
 using Expected = std::vector<FigureLine>;  // an empty value: no such figure
 
 const std::u16string kDistance = u"distanza oltre cui i pixel non si distinguono";
+const std::u16string kSitting = u"Distanze di visione";
+const std::u16string kCinema = u"distanza massima per una vista da cinema";
+const std::u16string kBlendAngle = u"angolo di vista dove i pixel non si distinguono";
 
 TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   const std::u16string pixels = u"Pixel";
@@ -53,16 +56,18 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   const Step steps[] = {
       {[] {}, {}, {{u"formato", u""}, {u"densità", u""}}, u"", u""},
       {[this] { Compute(u"27", u"2560", u"1440"); },
-       {u"Dimensioni", pixels, desktops},
+       {u"Dimensioni", pixels, kSitting, desktops},
        {{u"larghezza b", u"59,77 cm = 23,53 pollici"},
         {u"formato", u"16:9"},
         {u"densità", u"108,8 PPI"},
         {kDistance, u"80 cm"},
+        {kBlendAngle,
+         u"40,8°: la larghezza b, 59,77 cm, vista da 80 cm, 2 · arctan(b / (2 · 80 cm))"},
         {u"differenza larghezza", u""}},
        u"",
        u""},
       {[this] { Compute(u"34", u"3440", u"1440"); },
-       {u"Dimensioni", pixels, desktops, comparison, sameSize},
+       {u"Dimensioni", pixels, kSitting, desktops, comparison, sameSize},
        {{u"formato", u"43:18 (21:9)"},
         {u"densità", u"109,7 PPI"},
         {u"differenza larghezza", u"+19,89 cm (+33,3 %)"},
@@ -78,19 +83,25 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
        u"27\" 2560×1440"},
       {[this] { Widescreen(); }, {}, {{u"larghezza b", u""}}, u"", u""},
       {[this] { form.Command1_Click(); },
-       {u"Dimensioni", comparison},
-       {{u"formato", u"16:9"}, {u"densità", u""}, {kDistance, u""}, {u"differenza densità", u""}},
+       {u"Dimensioni", kSitting, comparison},
+       {{u"formato", u"16:9"},
+        {u"densità", u""},
+        {kDistance, u""},
+        {kBlendAngle, u""},
+        {kCinema,
+         u"140,5 cm: la larghezza b, 75,27 cm, da qui occupa 30° della vista, b / (2 · tan 15°)"},
+        {u"differenza densità", u""}},
        u"34\" 16:9",
        u"34\" 3440×1440"},
       {[this] { Compute(u"15.60", u"", u""); },
-       {u"Dimensioni", comparison},
+       {u"Dimensioni", kSitting, comparison},
        {},
        u"15,6\" 16:9",
        u"34\" 16:9"},
       // Sides of a negative diagonal compare to nothing and cannot be drawn.
       {[this] { Compute(u"-15.6", u"", u""); },
        {u"Dimensioni"},
-       {{u"larghezza b", u"-34,54 cm = -13,60 pollici"}},
+       {{u"larghezza b", u"-34,54 cm = -13,60 pollici"}, {kCinema, u""}},
        u"",
        u""},
   };
@@ -156,8 +167,8 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
   Compute(u"27", u"3840", u"2160");
   const MoreFiguresSheet sheet =
       SheetOf(model.Results(), {u"GNOME 49.1", &Named(u"GNOME 49"), true});
-  ASSERT_EQ(sheet.sections.size(), 3u);
-  const SheetSection& desktops = sheet.sections[2];
+  ASSERT_EQ(sheet.sections.size(), 4u);
+  const SheetSection& desktops = sheet.sections[3];
   EXPECT_TRUE(desktops.lines.empty());
   // The rows of the desktop in use first, then every other in the table's order, a fractional
   // choice below its default.
@@ -182,7 +193,7 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
             u"La scelta reale può cambiare se lo schermo dichiara una dimensione arrotondata o "
             u"nessuna, se una scala è già stata scelta o se, con X11, una sola scala vale per "
             u"tutti gli schermi.");
-  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1]}) {
+  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1], sheet.sections[2]}) {
     EXPECT_EQ(other.remark, u"");
     EXPECT_TRUE(other.desktops.empty());
   }
@@ -237,9 +248,9 @@ TEST(MoreFiguresSheetModesTest, TheDesktopsSectionSaysWhyNoDesktopTakesTheMode) 
     program.Compute(u"60", c.pixelsH, c.pixelsV);
     const ResultsOnScreen& results = program.model.Results();
     const MoreFiguresSheet sheet = SheetOf(results, {u"GNOME 49.1", &Named(u"GNOME 49"), true});
-    ASSERT_EQ(Titles(sheet), (std::vector<std::u16string>{u"Dimensioni", u"Pixel",
+    ASSERT_EQ(Titles(sheet), (std::vector<std::u16string>{u"Dimensioni", u"Pixel", kSitting,
                                                           u"Scala predefinita dei desktop"}));
-    const SheetSection& desktops = sheet.sections[2];
+    const SheetSection& desktops = sheet.sections[3];
     EXPECT_EQ(desktops.desktops.empty(), !c.figures);
     EXPECT_EQ(desktops.remark == none, !c.figures);
     EXPECT_EQ(desktops.lead.empty(), !c.figures) << "no row to mark as in use";

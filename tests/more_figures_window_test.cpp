@@ -240,7 +240,8 @@ TEST_F(MoreFiguresWindowTest, AMessageStandsOverTheMainWindowAndFocusesItsEntry)
 }
 
 TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
-  const QStringList fromPixels = {"Dimensioni", "Pixel", "Scala predefinita dei desktop"};
+  const QStringList fromPixels = {"Dimensioni", "Pixel", "Distanze di visione",
+                                  "Scala predefinita dei desktop"};
   const QString comparison = "Confronto con il calcolo precedente";
   struct Step {
     std::function<void()> act;
@@ -266,7 +267,7 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
       {[this] { Find<QRadioButton>("Option1")->click(); }, true, {}, {}, {}, {}},
       {[this] { Compute("15.6", "", ""); },
        false,
-       {"Dimensioni", comparison},
+       {"Dimensioni", "Distanze di visione", comparison},
        "34,54 cm = 13,60 pollici",
        {},
        "ora: 15,6\" 16:9, 34,54 cm × 19,43 cm, tratto continuo; prima: 32\" 3840×2160, 70,84 cm × "
@@ -384,7 +385,8 @@ TEST_F(MoreFiguresWindowTest, AComputeWritesIntoTheFiguresShownWhereTheyKeepThei
   EXPECT_FALSE(value || table || drawing);
   EXPECT_TRUE(SaysNothingComputed());
   Compute("15.6", "", "");
-  EXPECT_EQ(Sections(), (QStringList{"Dimensioni", "Confronto con il calcolo precedente"}));
+  EXPECT_EQ(Sections(), (QStringList{"Dimensioni", "Distanze di visione",
+                                     "Confronto con il calcolo precedente"}));
   EXPECT_EQ(Companion()->findChild<DesktopTable*>(), nullptr);
   EXPECT_EQ(Figure("larghezza b"), "34,54 cm = 13,60 pollici");
   EXPECT_NE(Companion()->findChild<ScreensDrawing*>(), nullptr);

@@ -33,7 +33,13 @@ const QString kAllAtPixels =
     "altezza pixel = 0,2335 mm\n"
     "densità = 108,8 PPI\n"
     "formato = 16:9\n"
-    "distanza oltre cui i pixel non si distinguono = 80 cm\n";
+    "distanza oltre cui i pixel non si distinguono = 80 cm\n"
+    "distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "30° della vista, b / (2 · tan 15°)\n"
+    "distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "40° della vista, b / (2 · tan 20°)\n"
+    "angolo di vista dove i pixel non si distinguono = 40,8°: la larghezza b, 59,77 cm, vista da "
+    "80 cm, 2 · arctan(b / (2 · 80 cm))\n";
 // The desktops' lines that follow, a line each.
 const std::vector<std::u16string> kDesktopsAtPixels = {
     u"GNOME 43 = 100 %, 2560×1440",
@@ -51,10 +57,15 @@ const QString kAllAtWidescreen =
     "\n"
     "b = 23,53 pollici\n"
     "a = 13,24 pollici\n"
-    "formato = 16:9";
+    "formato = 16:9\n"
+    "distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "30° della vista, b / (2 · tan 15°)\n"
+    "distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui occupa "
+    "40° della vista, b / (2 · tan 20°)";
 
 const QString kCopyAllItem = "Copia tutti i risultati\tCtrl+Shift+C";
 const QString kMoreFiguresItem = "Altri dati\tCtrl+I";
+const QString kRulerItem = "Righello\tCtrl+R";
 
 class ResultCopyingTest : public WindowFixture {
  protected:
@@ -120,7 +131,10 @@ class ResultCopyingTest : public WindowFixture {
 
 TEST_F(ResultCopyingTest, BeforeAnyComputeThereIsNothingToCopy) {
   const MenuItems items = RightClick("Label11", "Copia tutti i risultati");
-  EXPECT_EQ(items, (MenuItems{{"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(
+      items,
+      (MenuItems{
+          {"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}, {kRulerItem, true}}));
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), "untouched");
 }
@@ -140,8 +154,10 @@ TEST_F(ResultCopyingTest, MenuAndShortcutCopyWhatIsShownInEitherMode) {
                          kDesktopsAtPixels);
 
   QTest::mouseClick(Find("Option1"), Qt::LeftButton, {}, QPoint(8, 12));
-  EXPECT_EQ(RightClick("Label11"),
-            (MenuItems{{"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(
+      RightClick("Label11"),
+      (MenuItems{
+          {"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}, {kRulerItem, true}}));
   Compute();
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), kAllAtWidescreen);
@@ -201,8 +217,10 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   Compute();
   Drag("Label23", 2, 5);
   ASSERT_EQ(Find<QLabel>("Label23")->selectedText(), "777");
-  EXPECT_EQ(RightClick("Label23", "Copia"),
-            (MenuItems{{"Copia\tCtrl+C", true}, {kCopyAllItem, true}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(RightClick("Label23", "Copia"), (MenuItems{{"Copia\tCtrl+C", true},
+                                                       {kCopyAllItem, true},
+                                                       {kMoreFiguresItem, true},
+                                                       {kRulerItem, true}}));
   EXPECT_EQ(Clipboard(), "777");
   QApplication::clipboard()->setText("untouched");
   QTest::keyClick(Find("Text1"), Qt::Key_C, Qt::ControlModifier);
@@ -211,8 +229,10 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   // Ctrl+C would copy the entry's selection, so the item does not offer the key.
   Find<QLineEdit>("Text2")->setFocus();
   Find<QLineEdit>("Text2")->selectAll();
-  EXPECT_EQ(RightClick("Label23"),
-            (MenuItems{{"Copia", true}, {kCopyAllItem, true}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(
+      RightClick("Label23"),
+      (MenuItems{
+          {"Copia", true}, {kCopyAllItem, true}, {kMoreFiguresItem, true}, {kRulerItem, true}}));
 
   RightClick("Label12", "Copia");
   EXPECT_EQ(Clipboard(), "33,62");

@@ -26,26 +26,33 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
   EXPECT_EQ(AllResultsText(model.Results()), u"") << "before any compute";
 
   Compute(u"27", u"2560", u"1440");
-  ExpectDesktopsAtTheEnd(AllResultsText(model.Results()),
-                         u"b = 59,77 cm\n"
-                         u"a = 33,62 cm\n"
-                         u"larghezza pixel = 0,23 mm\n"
-                         u"altezza pixel = 0,23 mm\n"
-                         u"b/a = 1,77778\n"
-                         u"\n"
-                         u"b = 23,53 pollici\n"
-                         u"a = 13,24 pollici\n"
-                         u"larghezza pixel = 0,2335 mm\n"
-                         u"altezza pixel = 0,2335 mm\n"
-                         u"densità = 108,8 PPI\n"
-                         u"formato = 16:9\n"
-                         u"distanza oltre cui i pixel non si distinguono = 80 cm\n",
-                         {u"GNOME 43 = 100 %, 2560×1440",
-                          u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
-                          u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
-                          u"GNOME 50 = 100 %, 2560×1440", u"Plasma 5.27 = 100 %, 2560×1440",
-                          u"Plasma 6.3 = 115 %, 2226×1252", u"Plasma 6.7 = 100 %, 2560×1440",
-                          u"sway = 100 %, 2560×1440"});
+  ExpectDesktopsAtTheEnd(
+      AllResultsText(model.Results()),
+      u"b = 59,77 cm\n"
+      u"a = 33,62 cm\n"
+      u"larghezza pixel = 0,23 mm\n"
+      u"altezza pixel = 0,23 mm\n"
+      u"b/a = 1,77778\n"
+      u"\n"
+      u"b = 23,53 pollici\n"
+      u"a = 13,24 pollici\n"
+      u"larghezza pixel = 0,2335 mm\n"
+      u"altezza pixel = 0,2335 mm\n"
+      u"densità = 108,8 PPI\n"
+      u"formato = 16:9\n"
+      u"distanza oltre cui i pixel non si distinguono = 80 cm\n"
+      u"distanza massima per una vista da cinema = 111,5 cm: la larghezza b, "
+      u"59,77 cm, da qui occupa 30° della vista, b / (2 · tan 15°)\n"
+      u"distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, "
+      u"59,77 cm, da qui occupa 40° della vista, b / (2 · tan 20°)\n"
+      u"angolo di vista dove i pixel non si distinguono = 40,8°: la larghezza b, "
+      u"59,77 cm, vista da 80 cm, 2 · arctan(b / (2 · 80 cm))\n",
+      {u"GNOME 43 = 100 %, 2560×1440",
+       u"GNOME 48 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+       u"GNOME 49 = 100 %, 2560×1440 (frazionaria: 100 %, 2560×1440)",
+       u"GNOME 50 = 100 %, 2560×1440", u"Plasma 5.27 = 100 %, 2560×1440",
+       u"Plasma 6.3 = 115 %, 2226×1252", u"Plasma 6.7 = 100 %, 2560×1440",
+       u"sway = 100 %, 2560×1440"});
 
   Widescreen();
   EXPECT_EQ(AllResultsText(model.Results()), u"") << "the mode change cleared the results";
@@ -57,7 +64,11 @@ TEST_F(ResultsTextTest, AllResultsTextHasTheShownResultsThenTheExtras) {
             u"\n"
             u"b = 23,53 pollici\n"
             u"a = 13,24 pollici\n"
-            u"formato = 16:9");
+            u"formato = 16:9\n"
+            u"distanza massima per una vista da cinema = 111,5 cm: la larghezza b, 59,77 cm, da "
+            u"qui occupa 30° della vista, b / (2 · tan 15°)\n"
+            u"distanza consigliata per l'home theatre = 82,1 cm: la larghezza b, 59,77 cm, da qui "
+            u"occupa 40° della vista, b / (2 · tan 20°)");
 }
 
 TEST_F(ResultsTextTest, EachResultBoxTellsItsOwnDetails) {

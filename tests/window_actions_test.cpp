@@ -10,6 +10,7 @@
 #include "popup_menu.h"
 #include "qt_text.h"
 #include "results_text.h"
+#include "ruler_window.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -74,6 +75,18 @@ TEST_F(WindowActionsTest, CtrlIOpensAltriDatiFromEitherWindow) {
     QTest::keyClick(FocusIn(moreFigures), Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == moreFigures_; }))
         << WindowName(moreFigures);
+  }
+}
+
+TEST_F(WindowActionsTest, CtrlROpensTheRulerFromEitherWindow) {
+  auto* ruler = program.window.findChild<RulerWindow*>(QStringLiteral("Ruler"));
+  ASSERT_NE(ruler, nullptr);
+  for (const bool moreFigures : {false, true}) {
+    ruler->close();
+    QTest::keyClick(FocusIn(moreFigures), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([ruler] { return QApplication::activeWindow() == ruler; }))
+        << WindowName(moreFigures);
+    EXPECT_EQ(ruler->windowTitle(), "Righello");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "pixel_density.h"
 #include "screen_size.h"
+#include "sitting_distance.h"
 #include "viewing_distance.h"
 
 namespace zendaro {
@@ -41,13 +42,17 @@ std::optional<std::vector<SameSize>> SameSizeWith(const ComputeRecord& now,
 ComputeRecord RecordOf(const Figures& figures, const ComputeRecord* before) {
   const std::optional<PixelFigures>& pixels = figures.pixels;
   const std::optional<double> density = DensityOf(figures);
+  const std::optional<double> blend = density ? PixelBlendDistanceCm(*density) : std::nullopt;
   ComputeRecord record{
       figures,
       figures.sideB / kCentimetresPerInch,
       figures.sideA / kCentimetresPerInch,
       pixels ? AspectOfResolution(pixels->countH, pixels->countV) : WidescreenAspect(),
       density,
-      density ? PixelBlendDistanceCm(*density) : std::nullopt,
+      blend,
+      DistanceForViewCm(figures.sideB, kCinemaViewDegrees),
+      DistanceForViewCm(figures.sideB, kTheatreViewDegrees),
+      blend ? ViewDegreesAt(figures.sideB, *blend) : std::nullopt,
       pixels ? DesktopScales(figures.diagonalInches, pixels->countH, pixels->countV) : std::nullopt,
       PastEveryMode(pixels),
       std::nullopt,

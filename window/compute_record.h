@@ -24,6 +24,11 @@ struct ComputeRecord {
   // From a resolution only.
   std::optional<double> pixelsPerInch;    // along the diagonal
   std::optional<double> blendDistanceCm;  // past which single pixels can't be told apart
+  // Where to sit for the width to fill a cinema's least angle and a home theatre's; from a
+  // resolution, the angle it fills from the distance past which pixels blend.
+  std::optional<double> cinemaDistanceCm;
+  std::optional<double> theatreDistanceCm;
+  std::optional<double> blendViewDegrees;
   std::optional<std::vector<DesktopScale>> desktops;  // in the order of KnownDesktops
   // From a resolution with more pixels either way than any display mode holds, which no
   // desktop takes: none of them has a scale for it.

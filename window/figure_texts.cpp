@@ -17,6 +17,8 @@ struct FigureRow {
   int decimals;  // of the aspect: its ratio to 1
 };
 
+constexpr std::u16string_view kDegreeSign = u"°";
+
 // clang-format off
 constexpr std::array kFigures = {
 //         figure                      name                                             unit       decimals
@@ -32,6 +34,9 @@ constexpr std::array kFigures = {
   FigureRow{Figure::Density,           u"densità",                                      u"PPI",     1},
   FigureRow{Figure::Aspect,            u"formato",                                      u"",        2},
   FigureRow{Figure::BlendDistance,     u"distanza oltre cui i pixel non si distinguono", u"cm",      0},
+  FigureRow{Figure::CinemaDistance,    u"distanza massima per una vista da cinema",      u"cm",      1},
+  FigureRow{Figure::TheatreDistance,   u"distanza consigliata per l'home theatre",       u"cm",      1},
+  FigureRow{Figure::BlendViewAngle,    u"angolo di vista dove i pixel non si distinguono", kDegreeSign, 1},
   FigureRow{Figure::WidthDifference,   u"differenza larghezza",                         u"cm",      2},
   FigureRow{Figure::HeightDifference,  u"differenza altezza",                           u"cm",      2},
   FigureRow{Figure::AreaDifference,    u"differenza area",                              u"cm²",     2},
@@ -87,6 +92,12 @@ std::optional<double> Amount(Figure figure, const ComputeRecord& record) {
       return record.pixelsPerInch;
     case Figure::BlendDistance:
       return record.blendDistanceCm;
+    case Figure::CinemaDistance:
+      return record.cinemaDistanceCm;
+    case Figure::TheatreDistance:
+      return record.theatreDistanceCm;
+    case Figure::BlendViewAngle:
+      return record.blendViewDegrees;
     default:
       return std::nullopt;
   }
@@ -110,8 +121,12 @@ std::optional<Difference> DifferenceOf(Figure figure, const ComputeRecord& recor
   }
 }
 
+// Degrees stand against their number ("30°"), as they are written.
 std::u16string WithUnit(std::u16string number, std::u16string_view unit) {
-  return unit.empty() ? number : number + u" " + std::u16string(unit);
+  if (unit.empty() || unit == kDegreeSign) {
+    return number + std::u16string(unit);
+  }
+  return number + u" " + std::u16string(unit);
 }
 
 // A "+" before a figure that is more than zero as shown; FormatReadable gives the "-", and the

@@ -25,6 +25,9 @@ enum class Figure {
   Density,
   Aspect,
   BlendDistance,
+  CinemaDistance,   // where the width fills a cinema's least angle
+  TheatreDistance,  // and a home theatre's
+  BlendViewAngle,   // the angle it fills from the distance past which pixels blend
   WidthDifference,
   HeightDifference,
   AreaDifference,

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "number_text.h"
+#include "sitting_texts.h"
 
 namespace zendaro {
 
@@ -25,6 +26,7 @@ const std::u16string kNowLine = u"tratto continuo";
 const std::u16string kBeforeLine = u"tratteggiato";
 const std::u16string kSizesTitle = u"Dimensioni";
 const std::u16string kPixelsTitle = u"Pixel";
+const std::u16string kSittingTitle = u"Distanze di visione";
 const std::u16string kDesktopsTitle = u"Scala predefinita dei desktop";
 const std::u16string kComparisonTitle = u"Confronto con il calcolo precedente";
 const std::u16string kSameSizeTitle = u"Finestre della stessa misura sui due schermi";
@@ -177,6 +179,10 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
   const std::u16string& separator = results.Separator();
   Add(sheet, Sizes(*now, separator));
   Add(sheet, LinesOf(kPixelsTitle, kPixelFigures, *now, separator));
+  // Below the distance past which pixels blend; each line says why, so it wraps.
+  SheetSection sitting{kSittingTitle, SittingLines(*now, separator), {}};
+  sitting.wraps = true;
+  Add(sheet, std::move(sitting));
   AddDesktops(sheet, *now, inUse, separator);
   if (const ComputeRecord* before = results.Earlier()) {
     const Labelled nowScreen{*now, LabelOf(*now, separator)};

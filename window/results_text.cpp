@@ -5,6 +5,7 @@
 
 #include "desktop_texts.h"
 #include "figure_texts.h"
+#include "sitting_texts.h"
 
 namespace zendaro {
 
@@ -105,6 +106,9 @@ std::u16string AllResultsText(const ResultsOnScreen& results) {
   text += u"\n";
   for (const Figure figure : kFiguresBehind) {
     text += Line(LineOf(figure, *record, separator));
+  }
+  for (const FigureLine& sitting : SittingLines(*record, separator)) {
+    text += Line(sitting);
   }
   for (const FigureLine& desktop : DesktopLines(*record, separator)) {
     text += Line(desktop);

@@ -11,16 +11,18 @@
 #include "module1.h"
 #include "qt_message_box.h"
 #include "regional.h"
+#include "ruler_offer.h"
 
 namespace zendaro {
 
 // Everything one run holds, wired together: the shared state, the window's model, its handlers
-// and the window, with the program's icon. Needs a QApplication.
+// and the window with its ruler, with the program's icon. Needs a QApplication.
 struct Program {
   explicit Program(std::u16string decimalSeparator = RegionalDecimalSeparator())
-      : form(model, module, std::move(decimalSeparator)) {
+      : form(model, module, decimalSeparator) {
     QApplication::setWindowIcon(AppIcon());
     messageBox.ShowOver(window);
+    OfferRuler(window, model.Results(), std::move(decimalSeparator));
   }
 
   ItalianQtTexts qtTexts;

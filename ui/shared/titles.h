@@ -14,4 +14,9 @@ inline QString MoreFiguresTitle() {
   return QStringLiteral("Altri dati");
 }
 
+// The ruler's caption, and the action's that opens it.
+inline QString RulerTitle() {
+  return QStringLiteral("Righello");
+}
+
 }  // namespace zendaro
