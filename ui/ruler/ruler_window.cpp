@@ -136,6 +136,8 @@ RulerWindow::RulerWindow(const ResultsOnScreen& results, std::u16string separato
   howTo->setText(kHowTo);
   panel->addWidget(howTo);
   auto* form = new QFormLayout;
+  // A length of a few digits and the name of an object: not the width of the screen.
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   panel->addLayout(form);
   object_ = new QComboBox(this);
   for (const ReferenceObject& object : kReferenceObjects) {
