@@ -121,6 +121,17 @@ bool TakesAnyScale(const KnownDesktop& desktop) {
   return !desktop.anyScaleSetBy.empty();
 }
 
+bool HasNewerRelease(const KnownDesktop& desktop) {
+  bool later = false;
+  for (const KnownDesktop& other : KnownDesktops()) {
+    if (later && other.family == desktop.family && other.session.names == desktop.session.names) {
+      return true;
+    }
+    later = later || &other == &desktop;
+  }
+  return false;
+}
+
 std::vector<DesktopScale> DesktopScales(const ScreenSize& screen) {
   std::vector<DesktopScale> scales;
   for (const KnownDesktop& desktop : KnownDesktops()) {

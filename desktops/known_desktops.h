@@ -61,6 +61,11 @@ std::span<const KnownDesktop> KnownDesktops();
 
 bool TakesAnyScale(const KnownDesktop& desktop);
 
+// Whether a later row of the table is a newer release of the same desktop: of its family and
+// named alike by the session, told apart by the version alone. The rows of one desktop stand in
+// release order.
+bool HasNewerRelease(const KnownDesktop& desktop);
+
 // What each desktop would pick for `screen`, in the order of KnownDesktops.
 std::vector<DesktopScale> DesktopScales(const ScreenSize& screen);
 

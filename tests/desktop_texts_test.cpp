@@ -261,6 +261,42 @@ TEST(DesktopTextsTest, TheRowsOfTheDesktopInUseFirstAndMarked) {
   }
 }
 
+// Shown only with the older releases: the rows of a desktop with a newer row, fractional ones
+// with them, but never those of the desktop in use, which stay first.
+TEST(DesktopTextsTest, OlderReleasesSaveTheDesktopInUse) {
+  const std::vector<std::u16string> gnome48 = {u"GNOME 48", u"GNOME 48\nfrazionaria"};
+  const std::vector<std::u16string> gnome49 = {u"GNOME 49", u"GNOME 49\nfrazionaria"};
+  const std::vector<std::u16string> plasma = {u"Plasma 5.27", u"Plasma 6.3"};
+  const auto joined = [](std::initializer_list<std::vector<std::u16string>> parts) {
+    std::vector<std::u16string> all;
+    for (const auto& part : parts) {
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+  };
+  const struct {
+    Session session;
+    std::vector<std::u16string> older;
+  } cases[] = {
+      {{u"", u"", u""}, joined({{u"GNOME 43"}, gnome48, gnome49, plasma})},
+      {{u"GNOME", u"", u"49.1"}, joined({{u"GNOME 43"}, gnome48, plasma})},
+      {{u"GNOME", u"", u"50.2"}, joined({{u"GNOME 43"}, gnome48, gnome49, plasma})},
+      {{u"KDE", u"6", u"6.3.4"}, joined({{u"GNOME 43"}, gnome48, gnome49, {u"Plasma 5.27"}})},
+      {{u"X-Cinnamon", u"", u""}, joined({{u"GNOME 43"}, gnome48, gnome49, plasma})},
+  };
+  const ComputeRecord record = RecordOfCompute({u"27", u"3840", u"2160"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.session.currentDesktop + u" " + c.session.version));
+    std::vector<std::u16string> older;
+    for (const DesktopRow& row : DesktopRows(record, DesktopInUseOf(c.session), u",")) {
+      if (AmongOlderReleases(row)) {
+        older.push_back(row.desktop);
+      }
+    }
+    EXPECT_EQ(older, c.older);
+  }
+}
+
 // The cells wrap within their column, and a number's unit stays on its line: an unbreakable space
 // before each "%" and "PPI", and nowhere else.
 TEST(DesktopTextsTest, EachUnitOnTheLineOfItsNumber) {

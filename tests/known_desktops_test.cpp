@@ -64,6 +64,17 @@ TEST(KnownDesktopsTest, EachRowWithAReasonAndChoices) {
   }
 }
 
+// A desktop has a newer release where a later row is the same desktop told apart by its version:
+// not a row of the same family that the session names otherwise (sway beside labwc), nor one of
+// another family on the same rule (Cinnamon on GNOME 43's), nor the newest.
+TEST(KnownDesktopsTest, OlderReleasesAreThoseWithANewerRow) {
+  const std::set<std::u16string_view> older = {u"GNOME 43", u"GNOME 48", u"GNOME 49",
+                                               u"Plasma 5.27", u"Plasma 6.3"};
+  for (const KnownDesktop& desktop : KnownDesktops()) {
+    EXPECT_EQ(HasNewerRelease(desktop), older.contains(desktop.name)) << Printed(desktop.name);
+  }
+}
+
 // A screen of a worked table, as typed: the size in whole millimetres follows from the diagonal.
 struct WorkedScreen {
   const char* name;

@@ -291,6 +291,10 @@ QList<QRect> TableCells(const Measure& m, bool headers) {
       continue;
     }
     for (int row = 0; row < table->rowCount(); ++row) {
+      // An older release hidden is not drawn.
+      if (table->isRowHidden(row)) {
+        continue;
+      }
       const QRect cell = table->visualRect(table->model()->index(row, column));
       cells << m.Rect(table->viewport(), cell.adjusted(2, 2, -2, -2));
     }

@@ -75,7 +75,8 @@ within 5 "Copia to copy the whole figure" holds "59,77 cm = 23,53 pollici" ||
 
 # The desktops' table, as a screen reader reads it: each row by its desktop's name, no title
 # broken by hand, and a cell focused only while the table has the focus, which Tab reaches and
-# leaves. Its cells copy with plain spaces, though they keep each unit on its number's line.
+# leaves, at the first row shown. Its cells copy with plain spaces, though they keep each unit on
+# its number's line.
 read_table() { "$(dirname "$0")/support/read_table.py" "$@"; }
 titles=$(read_table titles)
 echo "the table's titles: ${titles//$'\n'/ | }"
@@ -87,7 +88,7 @@ for _ in $(seq 30); do
   [ -n "$(read_table focused)" ] && break
   xdotool key Tab
 done
-[ "$(read_table focused)" = "GNOME 43" ] || fail "Tab reached no cell of the table"
+[ "$(read_table focused)" = "GNOME 50" ] || fail "Tab reached no first cell shown in the table"
 printf 'untouched' | xclip -selection clipboard
 xdotool key Right ctrl+c
 within 5 "a cell to be copied" holds "100 %" || fail "the cell copied [$(clipboard)], not [100 %]"

@@ -56,7 +56,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
   const Step steps[] = {
       {[] {}, {}, {{u"formato", u""}, {u"densità", u""}}, u"", u""},
       {[this] { Compute(u"27", u"2560", u"1440"); },
-       {u"Dimensioni", pixels, kSitting, desktops},
+       {u"Dimensioni", pixels, desktops, kSitting},
        {{u"larghezza b", u"59,77 cm = 23,53 pollici"},
         {u"formato", u"16:9"},
         {u"densità", u"108,8 PPI"},
@@ -67,7 +67,7 @@ TEST_F(MoreFiguresSheetTest, ShowsWhatTheModeAndTheComputesBeforeHave) {
        u"",
        u""},
       {[this] { Compute(u"34", u"3440", u"1440"); },
-       {u"Dimensioni", pixels, kSitting, desktops, comparison, sameSize},
+       {u"Dimensioni", pixels, desktops, kSitting, comparison, sameSize},
        {{u"formato", u"43:18 (21:9)"},
         {u"densità", u"109,7 PPI"},
         {u"differenza larghezza", u"+19,89 cm (+33,3 %)"},
@@ -168,7 +168,7 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
   const MoreFiguresSheet sheet =
       SheetOf(model.Results(), {u"GNOME 49.1", &Named(u"GNOME 49"), true});
   ASSERT_EQ(sheet.sections.size(), 4u);
-  const SheetSection& desktops = sheet.sections[3];
+  const SheetSection& desktops = sheet.sections[2];
   EXPECT_TRUE(desktops.lines.empty());
   // The rows of the desktop in use first, then every other in the table's order, a fractional
   // choice below its default.
@@ -193,7 +193,7 @@ TEST_F(MoreFiguresSheetTest, TheDesktopsComeAsOneTableWithTheirCaveat) {
             u"La scelta reale può cambiare se lo schermo dichiara una dimensione arrotondata o "
             u"nessuna, se una scala è già stata scelta o se, con X11, una sola scala vale per "
             u"tutti gli schermi.");
-  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1], sheet.sections[2]}) {
+  for (const SheetSection& other : {sheet.sections[0], sheet.sections[1], sheet.sections[3]}) {
     EXPECT_EQ(other.remark, u"");
     EXPECT_TRUE(other.desktops.empty());
   }
@@ -248,9 +248,10 @@ TEST(MoreFiguresSheetModesTest, TheDesktopsSectionSaysWhyNoDesktopTakesTheMode) 
     program.Compute(u"60", c.pixelsH, c.pixelsV);
     const ResultsOnScreen& results = program.model.Results();
     const MoreFiguresSheet sheet = SheetOf(results, {u"GNOME 49.1", &Named(u"GNOME 49"), true});
-    ASSERT_EQ(Titles(sheet), (std::vector<std::u16string>{u"Dimensioni", u"Pixel", kSitting,
-                                                          u"Scala predefinita dei desktop"}));
-    const SheetSection& desktops = sheet.sections[3];
+    ASSERT_EQ(Titles(sheet),
+              (std::vector<std::u16string>{u"Dimensioni", u"Pixel",
+                                           u"Scala predefinita dei desktop", kSitting}));
+    const SheetSection& desktops = sheet.sections[2];
     EXPECT_EQ(desktops.desktops.empty(), !c.figures);
     EXPECT_EQ(desktops.remark == none, !c.figures);
     EXPECT_EQ(desktops.lead.empty(), !c.figures) << "no row to mark as in use";

@@ -240,8 +240,8 @@ TEST_F(MoreFiguresWindowTest, AMessageStandsOverTheMainWindowAndFocusesItsEntry)
 }
 
 TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
-  const QStringList fromPixels = {"Dimensioni", "Pixel", "Distanze di visione",
-                                  "Scala predefinita dei desktop"};
+  const QStringList fromPixels = {"Dimensioni", "Pixel", "Scala predefinita dei desktop",
+                                  "Distanze di visione"};
   const QString comparison = "Confronto con il calcolo precedente";
   struct Step {
     std::function<void()> act;

@@ -304,7 +304,8 @@ DesktopRow RowOf(const DesktopScale& scale, Choice which, std::u16string_view ma
           WorkspaceText(choice.workspace),
           UnitsKept(Why(scale, which, separator)),
           UnitsKept(Choices(scale, choice, offers, separator)),
-          !mark.empty()};
+          !mark.empty(),
+          HasNewerRelease(*scale.desktop)};
 }
 
 // A share as a whole percentage ("34", "6,942 × 10¹⁰¹").
@@ -411,6 +412,10 @@ std::vector<DesktopRow> DesktopRows(const ComputeRecord& record, const DesktopIn
     }
   }
   return rows;
+}
+
+bool AmongOlderReleases(const DesktopRow& row) {
+  return row.olderRelease && !row.inUse;
 }
 
 std::u16string InUseText(const DesktopInUse& inUse) {

@@ -51,9 +51,14 @@ struct DesktopRow {
   std::u16string why;      // the density, the target and the rounding, with this screen's figures
   std::u16string choices;  // what its settings offer, the sharp ones told apart
   bool inUse;
+  bool olderRelease = false;  // a newer release of its desktop has a row of its own
 
   bool operator==(const DesktopRow&) const = default;
 };
+
+// Whether the table shows a row only when asked for the older releases too: an older release, but
+// never the desktop in use.
+bool AmongOlderReleases(const DesktopRow& row);
 
 // A row a desktop, and one more where it has a fractional choice beside its default, those of the
 // desktop in use first; none where the record has no desktops.

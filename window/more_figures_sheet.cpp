@@ -179,11 +179,12 @@ MoreFiguresSheet SheetOf(const ResultsOnScreen& results, const DesktopInUse& inU
   const std::u16string& separator = results.Separator();
   Add(sheet, Sizes(*now, separator));
   Add(sheet, LinesOf(kPixelsTitle, kPixelFigures, *now, separator));
-  // Below the distance past which pixels blend; each line says why, so it wraps.
+  AddDesktops(sheet, *now, inUse, separator);
+  // After the desktops' table, which would otherwise start below a small screen's edge: each
+  // line says why, so it wraps over three lines or so.
   SheetSection sitting{kSittingTitle, SittingLines(*now, separator), {}};
   sitting.wraps = true;
   Add(sheet, std::move(sitting));
-  AddDesktops(sheet, *now, inUse, separator);
   if (const ComputeRecord* before = results.Earlier()) {
     const Labelled nowScreen{*now, LabelOf(*now, separator)};
     const Labelled beforeScreen{*before, LabelOf(*before, separator)};

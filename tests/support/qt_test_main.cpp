@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,6 +34,11 @@ void CheckLeaksNow() {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // No test reads or writes the settings of the user who runs it, unless the run names a folder.
+  const QTemporaryDir config;
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   }
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);

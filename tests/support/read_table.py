@@ -3,6 +3,8 @@
   read_table.py titles   each row's header, then each column's, a line each ("riga: …",
                          "colonna: …"), a line break within one written as \\n
   read_table.py focused  the name of each cell in the focused state, a line each
+  read_table.py where R  where the first cell of the row read as R stands, then the window, then
+                         the first column's title: "x y width height" each, in screen pixels
 Nothing when there is no table within 10 s."""
 import sys
 import time
@@ -16,6 +18,20 @@ def table():
         return None
     return next((node for node in descendants(frame) if node.get_role() == Atspi.Role.TABLE),
                 None)
+
+
+def box(node):
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    return f"{extents.x} {extents.y} {extents.width} {extents.height}"
+
+
+def where(node):
+    for row in range(Atspi.Table.get_n_rows(node)):
+        if Atspi.Table.get_row_description(node, row) == sys.argv[2]:
+            cell = Atspi.Table.get_accessible_at(node, row, 0)
+            title = Atspi.Table.get_column_header(node, 0)
+            print(" ".join([box(cell), box(window_titled("Altri dati")), box(title)]))
+            return
 
 
 def titles(node):
@@ -36,7 +52,7 @@ def main():
     while time.monotonic() < deadline:
         node = table()
         if node is not None:
-            {"titles": titles, "focused": focused}[sys.argv[1]](node)
+            {"titles": titles, "focused": focused, "where": where}[sys.argv[1]](node)
             return
         time.sleep(0.2)
 

@@ -27,8 +27,10 @@ within() {
 
 wm=
 wm_log=$(mktemp)
+# The program's settings: a folder of the session's own, as on a user's first run.
+config_home=$(mktemp -d)
 app=
-trap 'kill $app $wm 2>/dev/null || true; rm -f "$wm_log"' EXIT
+trap 'kill $app $wm 2>/dev/null || true; rm -rf "$wm_log" "$config_home"' EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # Starts openbox and waits until it manages the screen; where it does not, tells what it said.
@@ -106,7 +108,7 @@ start_session() {
   local program=$1 locale=$2
   shift 2
   start_openbox || exit 1
-  env -u LANG -u LC_NUMERIC LC_ALL="$locale" "$@" "$program" &
+  env -u LANG -u LC_NUMERIC LC_ALL="$locale" XDG_CONFIG_HOME="$config_home" "$@" "$program" &
   app=$!
   within 20 "the window to be mapped" main_window || exit 1
   window=$(main_window)

@@ -115,6 +115,7 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll
       setItem(row, column, Cell(*texts[static_cast<std::size_t>(column)], desktop.inUse));
     }
   }
+  NoteOlderReleases(rows);
   // After the cells, which the titles' heights follow.
   for (int column = 0; column < columnCount(); ++column) {
     setHorizontalHeaderItem(column, new QTableWidgetItem(kTitles[column]));
@@ -149,12 +150,33 @@ void DesktopTable::Show(const std::vector<DesktopRow>& rows) {
       Write(*item(row, column), *texts[static_cast<std::size_t>(column)], desktop.inUse);
     }
   }
+  NoteOlderReleases(rows);
   Forget();
   SizeShortColumns(QHeaderView::ResizeToContents);
   static_cast<WrappingHeader*>(horizontalHeader())->Remeasure();
   updateGeometries();
   FitRows();
   updateGeometry();
+}
+
+void DesktopTable::ShowOlderReleases(bool shown) {
+  olderShown_ = shown;
+  HideOlderReleases();
+  updateGeometry();
+}
+
+void DesktopTable::NoteOlderReleases(const std::vector<DesktopRow>& rows) {
+  amongOlder_.clear();
+  for (const DesktopRow& row : rows) {
+    amongOlder_.push_back(AmongOlderReleases(row));
+  }
+  HideOlderReleases();
+}
+
+void DesktopTable::HideOlderReleases() {
+  for (int row = 0; row < rowCount(); ++row) {
+    setRowHidden(row, !olderShown_ && amongOlder_[static_cast<std::size_t>(row)]);
+  }
 }
 
 void DesktopTable::SizeShortColumns(QHeaderView::ResizeMode mode) {
@@ -259,10 +281,17 @@ std::vector<int> DesktopTable::MeasureRows(int width) const {
   return heights;
 }
 
+// Of the rows shown; the columns keep the widths every row wants, so that showing the older
+// releases moves none.
 int DesktopTable::heightForWidth(int width) const {
   const std::vector<int> rows = RowHeights(width);
-  return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
-         std::accumulate(rows.begin(), rows.end(), 0);
+  int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+  for (int row = 0; row < rowCount(); ++row) {
+    if (!isRowHidden(row)) {
+      height += rows[static_cast<std::size_t>(row)];
+    }
+  }
+  return height;
 }
 
 // Each change of width wraps the long cells anew: the rows are set from the width itself, as the
@@ -293,8 +322,9 @@ void DesktopTable::Forget() {
   rowHeights_.clear();
 }
 
+// Every row selected, shown or not: the whole table selected copies every desktop.
 QString DesktopTable::SelectedText() const {
-  QModelIndexList cells = selectedIndexes();
+  QModelIndexList cells = selectionModel()->selectedIndexes();
   if (cells.isEmpty() && currentIndex().isValid()) {
     cells << currentIndex();
   }

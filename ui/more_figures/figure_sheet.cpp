@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "older_releases.h"
 #include "qt_text.h"
 
 namespace zendaro {
@@ -63,6 +64,7 @@ SectionParts SectionBox(const SheetSection& section, const MoreFiguresSheet& she
   if (!section.desktops.empty()) {
     parts.table = new DesktopTable(section.desktops, copyAll, box);
     parts.table->setAccessibleName(ToQString(section.title));
+    form->addRow(OlderReleasesToggle(*parts.table, box));
     form->addRow(parts.table);
   }
   for (const FigureLine& line : section.lines) {
