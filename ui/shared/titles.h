@@ -14,4 +14,9 @@ inline QString MoreFiguresTitle() {
   return QStringLiteral("Altri dati");
 }
 
+// The window of the diagonals at which each desktop's default is each scale, and its action's.
+inline QString ScaleRangesTitle() {
+  return QStringLiteral("Diagonali per ogni scala");
+}
+
 }  // namespace zendaro

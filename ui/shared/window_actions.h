@@ -11,6 +11,7 @@ namespace zendaro {
 struct WindowActions {
   QAction* copyAll;      // "Copia tutti i risultati", Ctrl+Shift+C
   QAction* moreFigures;  // "Altri dati", Ctrl+I
+  QAction* scaleRanges;  // "Diagonali per ogni scala", Ctrl+D
   QAction* close;        // the window it is pressed in, by the desktop's key (Ctrl+W)
   QAction* quit;         // the program, by the desktop's key (Ctrl+Q)
   QAction* openMenu;     // the focused control's menu, Shift+F10, as the Menu key
@@ -23,8 +24,8 @@ WindowActions MakeWindowActions(QWidget& mainWindow);
 // Makes the keys of `actions` live in `window`.
 void BindWindowActions(QWidget& window, const WindowActions& actions);
 
-// Ends a control's menu with what the main window's menus all offer: copying all results and
-// "Altri dati".
+// Ends a control's menu with what the main window's menus all offer: copying all results, "Altri
+// dati" and "Diagonali per ogni scala".
 void AddWindowActions(QMenu& menu, const WindowActions& actions);
 
 }  // namespace zendaro
