@@ -100,9 +100,7 @@ ScaleRangesWindow::ScaleRangesWindow(const ResultsOnScreen& results, QWidget& ow
   // As a dialog closes.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
-  OfferResolutions();
-  ShowRanges();
-  ShowFilter();
+  // Its tables are made when it first opens: the program starts without them.
 }
 
 QWidget* ScaleRangesWindow::BuildChoices() {
@@ -142,6 +140,7 @@ QWidget* ScaleRangesWindow::BuildFilter() {
   filtered_->OfferInMenu(menuActions_);
   layout->addWidget(filtered_);
   connect(workspace_, &QLineEdit::textChanged, this, &ScaleRangesWindow::ShowFilter);
+  ShowFilter();
   return filter;
 }
 
@@ -211,7 +210,12 @@ void ScaleRangesWindow::ShowFilter() {
   filtered_->setVisible(!rows.empty());
 }
 
+// Closed, it only notes the change, as a compute should not wait for tables nobody sees.
 void ScaleRangesWindow::Follow() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
   const QVariant before = resolution_->currentData();
   OfferResolutions();
   if (resolution_->currentData() != before) {
@@ -220,6 +224,11 @@ void ScaleRangesWindow::Follow() {
 }
 
 void ScaleRangesWindow::Open() {
+  if (stale_) {
+    stale_ = false;
+    OfferResolutions();
+    ShowRanges();
+  }
   if (!isVisible()) {
     SizeToScreen(*this, sizeHint());
   }

@@ -25,7 +25,8 @@ class ScaleRangesWindow : public QWidget {
  public:
   ScaleRangesWindow(const ResultsOnScreen& results, QWidget& owner, const WindowActions& actions);
 
-  // Offers the resolution of the results on screen first; connected to each change of them.
+  // Offers the resolution of the results on screen first, now or when it next opens; connected to
+  // each change of them.
   void Follow();
   // Shows the window, or raises it where it is open already, and activates it.
   void Open();
@@ -47,6 +48,7 @@ class ScaleRangesWindow : public QWidget {
   QLineEdit* workspace_;
   QLabel* filterNote_;
   RangeTable* filtered_;
+  bool stale_ = true;  // the resolutions offered are not those of the results on screen
 };
 
 }  // namespace zendaro
