@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <set>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "range_table.h"
 #include "regional.h"
 #include "scale_ranges_window.h"
+#include "small_screens.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -196,6 +198,25 @@ TEST_F(ScaleRangesWindowTest, TabReachesEveryControlInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   EXPECT_EQ(reached, wanted);
+}
+
+// It opens as tall as its tables, or as the screen where they are taller: every desktop's, then
+// one desktop's.
+TEST_F(ScaleRangesWindowTest, OpensAsTallAsItsTables) {
+  for (const char* diagonal : {"27", "14"}) {
+    ComputeInWindow(program.window, diagonal, "3840", "2160");
+    program.window.activateWindow();
+    ASSERT_TRUE(ActiveForItsWidgets(program.window));
+    QTest::keyClick(&program.window, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(OpenAndActive());
+    const int face = Ranges()->findChild<QScrollArea*>()->widget()->sizeHint().height();
+    const QMargins frame = FrameBeforeShown(*Ranges());
+    const int room =
+        Ranges()->screen()->availableGeometry().height() - frame.top() - frame.bottom();
+    EXPECT_EQ(Ranges()->height(), std::min(face, room)) << diagonal;
+    Ranges()->close();
+    Choose("desktop", "GNOME 50");
+  }
 }
 
 // What the filter lists for the workspace typed, or what it says instead.

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -84,7 +85,8 @@ ScaleRangesWindow::ScaleRangesWindow(const ResultsOnScreen& results, QWidget& ow
   setFont(ControlFont());
   // Left open, it does not keep the program running once the main window is closed.
   setAttribute(Qt::WA_QuitOnClose, false);
-  auto* face = new QWidget;
+  face_ = new QWidget;
+  QWidget* face = face_;
   auto* layout = new QVBoxLayout(face);
   layout->addWidget(BuildChoices());
   layout->addWidget(new QLabel(
@@ -197,6 +199,8 @@ void ScaleRangesWindow::ShowRanges() {
   }
   setTabOrder(before, workspace_);
   setTabOrder(workspace_, filtered_);
+  // Made while the window is hidden, the tables would not tell the face's layout of their size.
+  tables_->updateGeometry();
 }
 
 void ScaleRangesWindow::ShowFilter() {
@@ -230,7 +234,10 @@ void ScaleRangesWindow::Open() {
     ShowRanges();
   }
   if (!isVisible()) {
-    SizeToScreen(*this, sizeHint());
+    // Its tables whole where the screen has room, with room for a vertical scroll bar.
+    const QSize face = face_->sizeHint();
+    SizeToScreen(*this,
+                 {face.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), face.height()});
   }
   show();
   raise();

@@ -42,6 +42,7 @@ class ScaleRangesWindow : public QWidget {
   const ResultsOnScreen& results_;
   QList<QAction*> menuActions_;
   std::u16string separator_;
+  QWidget* face_;
   QComboBox* resolution_;
   QComboBox* desktop_;
   QWidget* tables_;
