@@ -179,6 +179,23 @@ TEST_F(ScaleRangesWindowTest, CtrlCCopiesTheLinesOfTheRowsSelected) {
   }
 }
 
+// Shift+F10 on a table: its copy, which Ctrl+C does, then copying all results and Altri dati.
+TEST_F(ScaleRangesWindowTest, ATablesMenu) {
+  OpenOn("3840×2160", "Hyprland");
+  RangeTable* table = TableNamed("3840×2160, Hyprland");
+  ASSERT_NE(table, nullptr);
+  table->setFocus();
+  QApplication::clipboard()->setText("untouched");
+  const MenuList items = InPopupMenuInOrder(
+      [table] { QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier); }, "Copia");
+  const MenuList expected = {{"Copia\tCtrl+C", true},
+                             {"", true},
+                             {"Copia tutti i risultati\tCtrl+Shift+C", false},
+                             {"Altri dati\tCtrl+I", true}};
+  EXPECT_EQ(items, expected);
+  EXPECT_EQ(QApplication::clipboard()->text(), table->SelectedLines());
+}
+
 // Tab goes from both choices through every desktop's table to the workspace's entry and the
 // filter's table.
 TEST_F(ScaleRangesWindowTest, TabReachesEveryControlInOrder) {

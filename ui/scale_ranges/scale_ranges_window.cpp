@@ -77,7 +77,7 @@ ScaleRangesWindow::ScaleRangesWindow(const ResultsOnScreen& results, QWidget& ow
                                      const WindowActions& actions)
     : QWidget(&owner, Qt::Window),
       results_(results),
-      menuActions_({actions.moreFigures, actions.scaleRanges}),
+      menuActions_({actions.copyAll, actions.moreFigures}),
       separator_(RegionalDecimalSeparator()) {
   ReadAsWindowForAssistiveTechnology(staticMetaObject);
   setObjectName(QStringLiteral("ScaleRanges"));
@@ -86,18 +86,17 @@ ScaleRangesWindow::ScaleRangesWindow(const ResultsOnScreen& results, QWidget& ow
   // Left open, it does not keep the program running once the main window is closed.
   setAttribute(Qt::WA_QuitOnClose, false);
   face_ = new QWidget;
-  QWidget* face = face_;
-  auto* layout = new QVBoxLayout(face);
+  auto* layout = new QVBoxLayout(face_);
   layout->addWidget(BuildChoices());
   layout->addWidget(new QLabel(
-      kSpanNote.arg(InchesNote(kLeastRangeDiagonal), InchesNote(kMostRangeDiagonal)), face));
-  tables_ = new QWidget(face);
+      kSpanNote.arg(InchesNote(kLeastRangeDiagonal), InchesNote(kMostRangeDiagonal)), face_));
+  tables_ = new QWidget(face_);
   new QVBoxLayout(tables_);
   tables_->layout()->setContentsMargins({});
   layout->addWidget(tables_);
   layout->addWidget(BuildFilter());
   layout->addStretch();
-  ScrollWhenSmaller(*this, face);
+  ScrollWhenSmaller(*this, face_);
   BindWindowActions(*this, actions);
   // As a dialog closes.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
