@@ -14,9 +14,9 @@ namespace zendaro {
 
 namespace {
 
-// Points of the grid stand this part of the diagonal apart. Held against one target, by one rule,
-// a default falls steadily as the diagonal grows and the density falls: where two points give the
-// same, so does every diagonal between them.
+// Points of the grid stand this fraction of the diagonal apart. Held against one target, by one
+// rule, a default falls steadily as the diagonal grows and the density falls: where two points give
+// the same, so does every diagonal between them.
 constexpr double kGridStep = 0.1;
 constexpr double kTenthsPerInch = 10;
 
