@@ -1,9 +1,13 @@
-// The cost of a compute click on the model, and of checking a pasted mebibyte.
+// The cost of a compute click on the model, of checking a pasted mebibyte, and of the diagonals
+// for each default, backwards, over every common resolution.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "diagonal_ranges.h"
 #include "headless_program.h"
+#include "screen_entries.h"
+#include "workspace_filter.h"
 
 namespace zendaro {
 namespace {
@@ -41,6 +45,24 @@ void ComputeClickOnAMebibyteDiagonal(benchmark::State& state) {
   }
 }
 BENCHMARK(ComputeClickOnAMebibyteDiagonal)->Unit(benchmark::kMicrosecond);
+
+// Every desktop's ranges for every common resolution: all that the filter over them asks for.
+void BackwardsForEveryCommonResolution(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Resolution& resolution : kCommonResolutions) {
+      benchmark::DoNotOptimize(DiagonalRanges(resolution.pixelsH, resolution.pixelsV).data());
+    }
+  }
+}
+BENCHMARK(BackwardsForEveryCommonResolution)->Unit(benchmark::kMillisecond);
+
+// What the window shows for one resolution: every desktop's ranges.
+void BackwardsForOneResolution(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DiagonalRanges(3840, 2160).data());
+  }
+}
+BENCHMARK(BackwardsForOneResolution)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zendaro

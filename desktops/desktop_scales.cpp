@@ -3,6 +3,7 @@
 // timing or to whole centimetres in the basic block; each desktop reads one of them.
 #include "desktop_scales.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zendaro {
@@ -21,8 +22,12 @@ std::vector<Scale> StepsOf(const ScreenSize& screen, const OfferedSteps& steps) 
   const auto count = [&](double scale) {
     return std::llround(scale * static_cast<double>(steps.stepsPerScale));
   };
+  const std::int64_t first = count(steps.least);
+  const std::int64_t last = count(steps.most);
   std::vector<Scale> offers;
-  for (std::int64_t step = count(steps.least); step <= count(steps.most); ++step) {
+  // Hundreds of steps for some desktops, asked for at each diagonal looked at backwards.
+  offers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, last - first + 1)));
+  for (std::int64_t step = first; step <= last; ++step) {
     offers.push_back({static_cast<double>(step) / static_cast<double>(steps.stepsPerScale),
                       LeavesWholePixels(screen, step, steps.stepsPerScale)});
   }

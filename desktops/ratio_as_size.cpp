@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "size_mm.h"
-
 namespace zendaro {
 
 namespace {
@@ -15,6 +13,10 @@ constexpr std::array kAspectsAsSizes = {
 };
 
 }  // namespace
+
+std::span<const SizeMm> AspectsWrittenAsSizes() {
+  return kAspectsAsSizes;
+}
 
 bool IsAspectWrittenAsSize(double widthMm, double heightMm) {
   return std::any_of(kAspectsAsSizes.begin(), kAspectsAsSizes.end(), [&](const SizeMm& aspect) {

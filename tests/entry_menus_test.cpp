@@ -72,8 +72,9 @@ TEST_F(EntryMenusTest, CopiaCopiesWhatCtrlCWould) {
 
 TEST_F(EntryMenusTest, PixelBoxesOfferCommonResolutions) {
   const MenuItems items = RightClick("Text3", "3440×1440");
-  for (const char* resolution : {"1366×768", "1920×1080", "1920×1200", "2560×1080", "2560×1440",
-                                 "2560×1600", "3440×1440", "3840×2160"}) {
+  for (const char* resolution :
+       {"1366×768", "1920×1080", "1920×1200", "2256×1504", "2560×1080", "2560×1440", "2560×1600",
+        "2880×1800", "3000×2000", "3440×1440", "3840×2160", "3840×2400"}) {
     EXPECT_EQ(items.count(resolution), 1u) << resolution;
   }
   EXPECT_EQ(Text("Text2"), "3440");

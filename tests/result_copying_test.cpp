@@ -65,6 +65,7 @@ const QString kAllAtWidescreen =
 
 const QString kCopyAllItem = "Copia tutti i risultati\tCtrl+Shift+C";
 const QString kMoreFiguresItem = "Altri dati\tCtrl+I";
+const QString kScaleRangesItem = "Diagonali per ogni scala\tCtrl+D";
 const QString kRulerItem = "Righello\tCtrl+R";
 
 class ResultCopyingTest : public WindowFixture {
@@ -131,10 +132,11 @@ class ResultCopyingTest : public WindowFixture {
 
 TEST_F(ResultCopyingTest, BeforeAnyComputeThereIsNothingToCopy) {
   const MenuItems items = RightClick("Label11", "Copia tutti i risultati");
-  EXPECT_EQ(
-      items,
-      (MenuItems{
-          {"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}, {kRulerItem, true}}));
+  EXPECT_EQ(items, (MenuItems{{"Copia", false},
+                              {kCopyAllItem, false},
+                              {kMoreFiguresItem, true},
+                              {kScaleRangesItem, true},
+                              {kRulerItem, true}}));
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), "untouched");
 }
@@ -154,10 +156,11 @@ TEST_F(ResultCopyingTest, MenuAndShortcutCopyWhatIsShownInEitherMode) {
                          kDesktopsAtPixels);
 
   QTest::mouseClick(Find("Option1"), Qt::LeftButton, {}, QPoint(8, 12));
-  EXPECT_EQ(
-      RightClick("Label11"),
-      (MenuItems{
-          {"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}, {kRulerItem, true}}));
+  EXPECT_EQ(RightClick("Label11"), (MenuItems{{"Copia", false},
+                                              {kCopyAllItem, false},
+                                              {kMoreFiguresItem, true},
+                                              {kScaleRangesItem, true},
+                                              {kRulerItem, true}}));
   Compute();
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), kAllAtWidescreen);
@@ -220,6 +223,7 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   EXPECT_EQ(RightClick("Label23", "Copia"), (MenuItems{{"Copia\tCtrl+C", true},
                                                        {kCopyAllItem, true},
                                                        {kMoreFiguresItem, true},
+                                                       {kScaleRangesItem, true},
                                                        {kRulerItem, true}}));
   EXPECT_EQ(Clipboard(), "777");
   QApplication::clipboard()->setText("untouched");
@@ -229,10 +233,11 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   // Ctrl+C would copy the entry's selection, so the item does not offer the key.
   Find<QLineEdit>("Text2")->setFocus();
   Find<QLineEdit>("Text2")->selectAll();
-  EXPECT_EQ(
-      RightClick("Label23"),
-      (MenuItems{
-          {"Copia", true}, {kCopyAllItem, true}, {kMoreFiguresItem, true}, {kRulerItem, true}}));
+  EXPECT_EQ(RightClick("Label23"), (MenuItems{{"Copia", true},
+                                              {kCopyAllItem, true},
+                                              {kMoreFiguresItem, true},
+                                              {kScaleRangesItem, true},
+                                              {kRulerItem, true}}));
 
   RightClick("Label12", "Copia");
   EXPECT_EQ(Clipboard(), "33,62");

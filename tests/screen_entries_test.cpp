@@ -105,5 +105,17 @@ TEST(ThisScreenTest, NativePixelCountUndoesQtsRounding) {
   }
 }
 
+// The menu lists them by width, then height, each once, as a reader scans for one.
+TEST(CommonResolutionsTest, InOrderEachOnce) {
+  for (std::size_t i = 1; i < kCommonResolutions.size(); ++i) {
+    const Resolution& before = kCommonResolutions[i - 1];
+    const Resolution& after = kCommonResolutions[i];
+    EXPECT_TRUE(before.pixelsH < after.pixelsH ||
+                (before.pixelsH == after.pixelsH && before.pixelsV < after.pixelsV))
+        << before.pixelsH << "×" << before.pixelsV << " before " << after.pixelsH << "×"
+        << after.pixelsV;
+  }
+}
+
 }  // namespace
 }  // namespace zendaro

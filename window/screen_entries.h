@@ -50,12 +50,14 @@ struct Resolution {
   int pixelsV;
 };
 
-// Resolutions people look for, smallest first.
+// Resolutions people look for, smallest first: monitors' and televisions', and the 16:10 and 3:2
+// panels laptops and tablets sell.
 inline constexpr std::array kCommonResolutions = {
     Resolution{1280, 720},  Resolution{1280, 800},  Resolution{1280, 1024}, Resolution{1366, 768},
     Resolution{1440, 900},  Resolution{1600, 900},  Resolution{1680, 1050}, Resolution{1920, 1080},
-    Resolution{1920, 1200}, Resolution{2560, 1080}, Resolution{2560, 1440}, Resolution{2560, 1600},
-    Resolution{3440, 1440}, Resolution{3840, 1600}, Resolution{3840, 2160}, Resolution{5120, 1440},
+    Resolution{1920, 1200}, Resolution{2256, 1504}, Resolution{2560, 1080}, Resolution{2560, 1440},
+    Resolution{2560, 1600}, Resolution{2880, 1800}, Resolution{3000, 2000}, Resolution{3440, 1440},
+    Resolution{3840, 1600}, Resolution{3840, 2160}, Resolution{3840, 2400}, Resolution{5120, 1440},
     Resolution{5120, 2880},
 };
 

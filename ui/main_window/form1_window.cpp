@@ -11,6 +11,7 @@
 #include "result_copying.h"
 #include "result_selection.h"
 #include "result_tooltips.h"
+#include "scale_ranges_window.h"
 #include "small_screens.h"
 #include "titles.h"
 #include "window_actions.h"
@@ -44,6 +45,9 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this, actions_);
   connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
   connect(actions_.moreFigures, &QAction::triggered, moreFigures, &MoreFiguresWindow::Open);
+  auto* scaleRanges = new ScaleRangesWindow(model_.Results(), *this, actions_);
+  connect(this, &Form1Window::resultsChanged, scaleRanges, &ScaleRangesWindow::Follow);
+  connect(actions_.scaleRanges, &QAction::triggered, scaleRanges, &ScaleRangesWindow::Open);
   controls_.Entry(Control::Text1)->setFocus();
   model_.SetObserver(this);
 }

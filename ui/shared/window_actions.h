@@ -11,6 +11,7 @@ namespace zendaro {
 struct WindowActions {
   QAction* copyAll;      // "Copia tutti i risultati", Ctrl+Shift+C
   QAction* moreFigures;  // "Altri dati", Ctrl+I
+  QAction* scaleRanges;  // "Diagonali per ogni scala", Ctrl+D
   QAction* ruler;        // "Righello", Ctrl+R
   QAction* close;        // the window it is pressed in, by the desktop's key (Ctrl+W)
   QAction* quit;         // the program, by the desktop's key (Ctrl+Q)
@@ -18,14 +19,14 @@ struct WindowActions {
 };
 
 // Made on the main window, whose life they share; closing it ends the program. Copying,
-// opening "Altri dati" or the ruler and the menu are what the features that own them connect.
+// opening each window and the menu are what the features that own them connect.
 WindowActions MakeWindowActions(QWidget& mainWindow);
 
 // Makes the keys of `actions` live in `window`.
 void BindWindowActions(QWidget& window, const WindowActions& actions);
 
-// Ends a control's menu with what the main window's menus all offer: copying all results,
-// "Altri dati" and the ruler.
+// Ends a control's menu with what the main window's menus all offer: copying all results, "Altri
+// dati", "Diagonali per ogni scala" and the ruler.
 void AddWindowActions(QMenu& menu, const WindowActions& actions);
 
 }  // namespace zendaro
