@@ -55,6 +55,7 @@ const QString kAllAtWidescreen =
 
 const QString kCopyAllItem = "Copia tutti i risultati\tCtrl+Shift+C";
 const QString kMoreFiguresItem = "Altri dati\tCtrl+I";
+const QString kComparedScreensItem = "Schermi confrontati\tCtrl+L";
 
 class ResultCopyingTest : public WindowFixture {
  protected:
@@ -120,7 +121,10 @@ class ResultCopyingTest : public WindowFixture {
 
 TEST_F(ResultCopyingTest, BeforeAnyComputeThereIsNothingToCopy) {
   const MenuItems items = RightClick("Label11", "Copia tutti i risultati");
-  EXPECT_EQ(items, (MenuItems{{"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(items, (MenuItems{{"Copia", false},
+                              {kCopyAllItem, false},
+                              {kMoreFiguresItem, true},
+                              {kComparedScreensItem, true}}));
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), "untouched");
 }
@@ -140,8 +144,10 @@ TEST_F(ResultCopyingTest, MenuAndShortcutCopyWhatIsShownInEitherMode) {
                          kDesktopsAtPixels);
 
   QTest::mouseClick(Find("Option1"), Qt::LeftButton, {}, QPoint(8, 12));
-  EXPECT_EQ(RightClick("Label11"),
-            (MenuItems{{"Copia", false}, {kCopyAllItem, false}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(RightClick("Label11"), (MenuItems{{"Copia", false},
+                                              {kCopyAllItem, false},
+                                              {kMoreFiguresItem, true},
+                                              {kComparedScreensItem, true}}));
   Compute();
   CopyAllKeys();
   EXPECT_EQ(Clipboard(), kAllAtWidescreen);
@@ -201,8 +207,10 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   Compute();
   Drag("Label23", 2, 5);
   ASSERT_EQ(Find<QLabel>("Label23")->selectedText(), "777");
-  EXPECT_EQ(RightClick("Label23", "Copia"),
-            (MenuItems{{"Copia\tCtrl+C", true}, {kCopyAllItem, true}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(RightClick("Label23", "Copia"), (MenuItems{{"Copia\tCtrl+C", true},
+                                                       {kCopyAllItem, true},
+                                                       {kMoreFiguresItem, true},
+                                                       {kComparedScreensItem, true}}));
   EXPECT_EQ(Clipboard(), "777");
   QApplication::clipboard()->setText("untouched");
   QTest::keyClick(Find("Text1"), Qt::Key_C, Qt::ControlModifier);
@@ -211,8 +219,10 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   // Ctrl+C would copy the entry's selection, so the item does not offer the key.
   Find<QLineEdit>("Text2")->setFocus();
   Find<QLineEdit>("Text2")->selectAll();
-  EXPECT_EQ(RightClick("Label23"),
-            (MenuItems{{"Copia", true}, {kCopyAllItem, true}, {kMoreFiguresItem, true}}));
+  EXPECT_EQ(RightClick("Label23"), (MenuItems{{"Copia", true},
+                                              {kCopyAllItem, true},
+                                              {kMoreFiguresItem, true},
+                                              {kComparedScreensItem, true}}));
 
   RightClick("Label12", "Copia");
   EXPECT_EQ(Clipboard(), "33,62");

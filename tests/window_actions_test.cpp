@@ -77,6 +77,17 @@ TEST_F(WindowActionsTest, CtrlIOpensAltriDatiFromEitherWindow) {
   }
 }
 
+TEST_F(WindowActionsTest, CtrlLOpensSchermiConfrontatiFromEitherWindow) {
+  auto* compared = program.window.findChild<QWidget*>("ComparedScreens");
+  ASSERT_NE(compared, nullptr);
+  for (const bool moreFigures : {false, true}) {
+    compared->close();
+    QTest::keyClick(FocusIn(moreFigures), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([compared] { return QApplication::activeWindow() == compared; }))
+        << WindowName(moreFigures);
+  }
+}
+
 // Closing the main window ends the program, with "Altri dati".
 TEST_F(WindowActionsTest, CtrlQEndsTheProgramAndCtrlWClosesTheWindowItIsPressedIn) {
   const struct {

@@ -14,4 +14,9 @@ inline QString MoreFiguresTitle() {
   return QStringLiteral("Altri dati");
 }
 
+// The list of screens compared: its window's caption, and the action's that opens it.
+inline QString ComparedScreensTitle() {
+  return QStringLiteral("Schermi confrontati");
+}
+
 }  // namespace zendaro

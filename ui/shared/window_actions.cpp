@@ -33,6 +33,7 @@ WindowActions MakeWindowActions(QWidget& mainWindow) {
   const WindowActions actions{
       NewAction(kCopyAll, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, mainWindow),
       NewAction(MoreFiguresTitle(), {QKeySequence(Qt::CTRL | Qt::Key_I)}, mainWindow),
+      NewAction(ComparedScreensTitle(), {QKeySequence(Qt::CTRL | Qt::Key_L)}, mainWindow),
       NewAction(kClose, KeysOf(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
                 mainWindow),
       // Ctrl+Q as in other programs where the desktop's key bindings name no quit key.
@@ -49,13 +50,14 @@ WindowActions MakeWindowActions(QWidget& mainWindow) {
 }
 
 void BindWindowActions(QWidget& window, const WindowActions& actions) {
-  window.addActions(
-      {actions.copyAll, actions.moreFigures, actions.close, actions.quit, actions.openMenu});
+  window.addActions({actions.copyAll, actions.moreFigures, actions.comparedScreens, actions.close,
+                     actions.quit, actions.openMenu});
 }
 
 void AddWindowActions(QMenu& menu, const WindowActions& actions) {
   menu.addAction(actions.copyAll);
   menu.addAction(actions.moreFigures);
+  menu.addAction(actions.comparedScreens);
 }
 
 }  // namespace zendaro
