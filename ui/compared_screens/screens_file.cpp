@@ -25,6 +25,8 @@ const QString kPutAside = QStringLiteral(
     "%2 e l'elenco riparte vuoto.");
 const QString kNotSaved =
     QStringLiteral("L'elenco degli schermi confrontati non si è potuto salvare in %1: %2.");
+const QString kNotWritten =
+    QStringLiteral("il file non si è potuto scrivere per intero, forse il disco è pieno");
 const QString kNotLocked = QStringLiteral("un'altra copia del programma lo tiene occupato");
 
 QString WhyText(UnreadableFile why) {
@@ -51,10 +53,19 @@ QString AsideName(const QString& path) {
 bool Save(const QString& path, const ComparedScreens& list, QString& error) {
   QSaveFile file(path);
   const std::string text = ScreensFileText(list.Screens());
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
+  const auto size = static_cast<qint64>(text.size());
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString();
+    return false;
+  }
+  // A write cut short leaves the old file as it was.
+  if (file.write(text.data(), size) != size) {
+    file.cancelWriting();
+    file.commit();
+    error = kNotWritten;
+    return false;
+  }
+  if (!file.commit()) {
     error = file.errorString();
     return false;
   }
