@@ -236,6 +236,8 @@ void ComparedScreensWindow::Open() {
   }
   if (!isVisible()) {
     SizeToScreen(*this, kFirstSize);
+    // Where its keys work: the arrows, Ctrl+C, Delete and the menu.
+    table_->setFocus(Qt::OtherFocusReason);
   }
   show();
   raise();
