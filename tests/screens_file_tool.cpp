@@ -1,12 +1,12 @@
 // Works the file of screens compared as the program does, for the tests that kill it mid-write,
 // fill its disk, run two at once, or read its CSV back as a spreadsheet would.
-//   screens_file_tool add FILE FIRST COUNT    adds the 16:9 screens of FIRST, FIRST+1 … inches,
-//                                             a change each
-//   screens_file_tool write FILE COUNT        writes COUNT screens, then half as many, on and on
-//   screens_file_tool write-once FILE COUNT   writes COUNT screens once; status 1 where it could not
-//   screens_file_tool list FILE               the diagonals it holds, a line each, or "illeggibile"
-//   screens_file_tool csv | copied            the CSV, or the copied text, of a few screens in the
-//                                             regional format
+//   screens_file_tool add FILE FIRST COUNT: adds the 16:9 screens of FIRST, FIRST+1 … inches, a
+//     change each
+//   screens_file_tool write FILE COUNT: writes COUNT screens, then half as many, on and on
+//   screens_file_tool write-once FILE COUNT: writes COUNT screens once; status 1 where it cannot
+//   screens_file_tool list FILE: the diagonals it holds, a line each, or "illeggibile"
+//   screens_file_tool csv | copied: the CSV, or the copied text, of a few screens in the
+//     regional format
 #include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
@@ -35,8 +35,8 @@ Figures FromPixels(double inches, double h, double v) {
   const double ratio = h / v;
   const double sideA = diagonalCm / std::sqrt(1 + ratio * ratio);
   const double sideB = sideA * ratio;
-  return {inches, diagonalCm, ratio, sideA, sideB,
-          PixelFigures{h, v, sideB / h * 10, sideA / v * 10}};
+  return {inches, diagonalCm, ratio,
+          sideA,  sideB,      PixelFigures{h, v, sideB / h * 10, sideA / v * 10}};
 }
 
 bool WriteAll(const ScreensFile& file, int count) {
@@ -80,8 +80,8 @@ int Texts(bool csv) {
   // labwc's row, whose name holds a comma.
   const KnownDesktop& desktop = KnownDesktops().back();
   const std::u16string separator = RegionalDecimalSeparator();
-  const std::u16string text = csv ? ScreensCsv(rows, desktop, separator)
-                                  : CopiedScreens(rows, desktop, separator);
+  const std::u16string text =
+      csv ? ScreensCsv(rows, desktop, separator) : CopiedScreens(rows, desktop, separator);
   std::fputs(ToQString(text).toUtf8().constData(), stdout);
   return 0;
 }

@@ -135,6 +135,11 @@ std::vector<AllScreensDrawing::Outline> AllScreensDrawing::Outlines() const {
     const Screen& screen = screens_[i];
     const QRectF rect(area.left(), area.bottom() - screen.heightCm * scale, screen.widthCm * scale,
                       screen.heightCm * scale);
+    // Measured only where a line of text can fit at all: most of a long list is too small.
+    if (rect.height() < metrics.height()) {
+      outlines.push_back({rect, selected_ == i, screen.label, QRectF()});
+      continue;
+    }
     const QSizeF text = metrics.size(Qt::TextSingleLine, screen.label) + QSizeF(4, 2);
     QRectF label(rect.right() - text.width() - 2, rect.top() + 2, text.width(), text.height());
     const bool fits = rect.contains(label) &&
@@ -160,7 +165,6 @@ std::vector<AllScreensDrawing::Outline> AllScreensDrawing::Outlines() const {
 
 void AllScreensDrawing::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
   const QColor ink = palette().color(QPalette::Text);
   const QColor highlight = palette().color(QPalette::Highlight);
   painter.fillRect(rect(), palette().color(QPalette::Base));
@@ -179,13 +183,18 @@ void AllScreensDrawing::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QRectF(x, margin, textWidth + 1, fontMetrics().height()), Qt::AlignLeft, name);
     x += textWidth + 2 * margin;
   }
-  for (const Outline& outline : Outlines()) {
+  const std::vector<Outline> outlines = Outlines();
+  painter.setBrush(Qt::NoBrush);
+  for (const Outline& outline : outlines) {
     painter.setPen(
         QPen(outline.selected ? highlight : ink, outline.selected ? kSelectedPenWidth : kPenWidth));
-    painter.setBrush(Qt::NoBrush);
     painter.drawRect(outline.rect);
+  }
+  // Over every line, each on the base colour, so that no line crosses a label.
+  painter.setPen(ink);
+  for (const Outline& outline : outlines) {
     if (!outline.labelRect.isEmpty()) {
-      painter.setPen(ink);
+      painter.fillRect(outline.labelRect, palette().color(QPalette::Base));
       painter.drawText(outline.labelRect, Qt::AlignCenter, outline.label);
     }
   }
