@@ -14,6 +14,7 @@ fail() {
   failures=$((failures + 1))
 }
 rows() { "$tool" list "$1" | grep -cv illeggibile || true; }
+rows_of() { "$tool" list "$1"; }
 
 # Killed while it writes its new file: 5000 rows or 2500. The new file has a name beside the list
 # or, where the system makes files without one, no name until it takes the list's.
@@ -45,17 +46,35 @@ for round in $(seq 10); do
 done
 echo "killed mid-write 10 times: the list held $(rows "$file") rows, whole"
 
-# A full disk: a small tmpfs that takes 100 rows but not 20000.
+# A copy killed while it took the lock, before writing whose it is, leaves it empty: the next
+# change still goes through.
+: >"$file.lock"
+"$tool" add "$file" 9000 1 2>"$work/said"
+grep -qx 9000 <(rows_of "$file") || fail "after an empty lock left behind, no row was added: $(cat "$work/said")"
+
+# A full disk: a small tmpfs that takes 100 rows but not 5000; where the system lets no test
+# mount one (a container), a limit on the size of the files it writes, which cuts a write short
+# as a full disk does.
+fill_up() {
+  "$tool" write-once "$1/schermi.txt" 100
+  if "$tool" write-once "$1/schermi.txt" 5000 2>"$1/said"; then
+    echo "wrote 5000 rows"
+    return 1
+  fi
+  echo "it said: $(cat "$1/said")"
+  [ "$("$tool" list "$1/schermi.txt" | wc -l)" = 100 ] || { echo "the old list is gone"; return 1; }
+}
 full=$work/full
 mkdir -p "$full"
-unshare -rm bash -c '
-  set -e
-  mount -t tmpfs -o size=64k zendaro-full "$2"
-  "$1" write-once "$2/schermi.txt" 100
-  if "$1" write-once "$2/schermi.txt" 20000 2>"$2/said"; then echo "wrote 20000 rows"; exit 1; fi
-  echo "it said: $(cat "$2/said")"
-  [ "$("$1" list "$2/schermi.txt" | wc -l)" = 100 ] || { echo "the old list is gone"; exit 1; }
-' full "$tool" "$full" || fail "on a full disk the old list did not stay"
+if unshare -rm true 2>/dev/null; then
+  echo "on a 64 kB tmpfs:"
+  export -f fill_up
+  tool=$tool unshare -rm bash -c 'mount -t tmpfs -o size=64k zendaro-full "$1" && fill_up "$1"' \
+    full "$full" || fail "on a full disk the old list did not stay"
+else
+  echo "with files limited to 64 kB:"
+  (ulimit -f 64 && trap '' XFSZ && fill_up "$full") || fail "on a full disk the old list did not stay"
+fi
 
 # Two copies adding 200 rows each, at once.
 both=$work/both/schermi.txt

@@ -98,7 +98,11 @@ int Run(const QStringList& arguments) {
   if (mode == "add" && arguments.size() == 5) {
     const int first = arguments[3].toInt();
     for (int i = 0; i < arguments[4].toInt(); ++i) {
-      file.Change([first, i](ComparedScreens& list) { return list.Add(Widescreen(first + i)); });
+      const ScreensFile::Outcome outcome = file.Change(
+          [first, i](ComparedScreens& list) { return list.Add(Widescreen(first + i)); });
+      if (!outcome.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", outcome.problem.toLocal8Bit().constData());
+      }
     }
     return 0;
   }

@@ -17,8 +17,10 @@ namespace {
 const QString kFolder = QStringLiteral("dimensioni-zendaro");
 const QString kFileName = QStringLiteral("schermi-confrontati.txt");
 const QString kAsideSuffix = QStringLiteral(".illeggibile");
-// Another copy holds the lock only while it reads and writes a small file.
+// Another copy holds the lock only while it reads and writes a small file: one held longer was
+// left by a copy that ended before it could say whose it is.
 constexpr int kLockWaitMs = 5000;
+constexpr int kStaleLockMs = 3000;
 
 const QString kPutAside = QStringLiteral(
     "L'elenco degli schermi confrontati non si leggeva (%1): il file è stato messo da parte come "
@@ -84,6 +86,7 @@ ScreensFile::Outcome ScreensFile::Change(
   Outcome outcome;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QLockFile lock(path_ + QStringLiteral(".lock"));
+  lock.setStaleLockTime(kStaleLockMs);
   if (!lock.tryLock(kLockWaitMs)) {
     change(outcome.list);
     outcome.problem = kNotSaved.arg(path_, kNotLocked);
