@@ -68,7 +68,7 @@ xdotool key shift+Tab
 in_menu shift+F10 "Down Down Return"
 expect_clipboard "Shift+F10 on the option button, Copia a" "19,42"
 xdotool key shift+Tab
-in_menu Menu "Up Up Up Up Return"
+in_menu Menu "Up Up Up Up Up Return"
 expect_clipboard "Menu key on an entry, Copia tutti i risultati" "$all_results" "then more desktops"
 printf 'untouched' | xclip -selection clipboard
 xdotool key ctrl+shift+c

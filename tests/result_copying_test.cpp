@@ -65,6 +65,7 @@ const QString kAllAtWidescreen =
 
 const QString kCopyAllItem = "Copia tutti i risultati\tCtrl+Shift+C";
 const QString kMoreFiguresItem = "Altri dati\tCtrl+I";
+const QString kComparedScreensItem = "Schermi confrontati\tCtrl+L";
 const QString kScaleRangesItem = "Diagonali per ogni scala\tCtrl+D";
 const QString kRulerItem = "Righello\tCtrl+R";
 
@@ -135,6 +136,7 @@ TEST_F(ResultCopyingTest, BeforeAnyComputeThereIsNothingToCopy) {
   EXPECT_EQ(items, (MenuItems{{"Copia", false},
                               {kCopyAllItem, false},
                               {kMoreFiguresItem, true},
+                              {kComparedScreensItem, true},
                               {kScaleRangesItem, true},
                               {kRulerItem, true}}));
   CopyAllKeys();
@@ -159,6 +161,7 @@ TEST_F(ResultCopyingTest, MenuAndShortcutCopyWhatIsShownInEitherMode) {
   EXPECT_EQ(RightClick("Label11"), (MenuItems{{"Copia", false},
                                               {kCopyAllItem, false},
                                               {kMoreFiguresItem, true},
+                                              {kComparedScreensItem, true},
                                               {kScaleRangesItem, true},
                                               {kRulerItem, true}}));
   Compute();
@@ -223,6 +226,7 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   EXPECT_EQ(RightClick("Label23", "Copia"), (MenuItems{{"Copia\tCtrl+C", true},
                                                        {kCopyAllItem, true},
                                                        {kMoreFiguresItem, true},
+                                                       {kComparedScreensItem, true},
                                                        {kScaleRangesItem, true},
                                                        {kRulerItem, true}}));
   EXPECT_EQ(Clipboard(), "777");
@@ -236,6 +240,7 @@ TEST_F(ResultCopyingTest, CopiaTakesThePartSelectedElseTheWholeValue) {
   EXPECT_EQ(RightClick("Label23"), (MenuItems{{"Copia", true},
                                               {kCopyAllItem, true},
                                               {kMoreFiguresItem, true},
+                                              {kComparedScreensItem, true},
                                               {kScaleRangesItem, true},
                                               {kRulerItem, true}}));
 

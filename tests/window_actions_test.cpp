@@ -10,7 +10,6 @@
 #include "popup_menu.h"
 #include "qt_text.h"
 #include "results_text.h"
-#include "ruler_window.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -78,15 +77,26 @@ TEST_F(WindowActionsTest, CtrlIOpensAltriDatiFromEitherWindow) {
   }
 }
 
-TEST_F(WindowActionsTest, CtrlROpensTheRulerFromEitherWindow) {
-  auto* ruler = program.window.findChild<RulerWindow*>(QStringLiteral("Ruler"));
-  ASSERT_NE(ruler, nullptr);
-  for (const bool moreFigures : {false, true}) {
-    ruler->close();
-    QTest::keyClick(FocusIn(moreFigures), Qt::Key_R, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([ruler] { return QApplication::activeWindow() == ruler; }))
-        << WindowName(moreFigures);
-    EXPECT_EQ(ruler->windowTitle(), "Righello");
+// Each other window's key opens it and makes it active, from either window.
+TEST_F(WindowActionsTest, EachWindowsKeyOpensItFromEitherWindow) {
+  const struct {
+    const char* objectName;
+    Qt::Key key;
+    const char* title;
+  } cases[] = {{"ComparedScreens", Qt::Key_L, "Schermi confrontati"},
+               {"ScaleRanges", Qt::Key_D, "Diagonali per ogni scala"},
+               {"Ruler", Qt::Key_R, "Righello"}};
+  for (const auto& c : cases) {
+    auto* opened = program.window.findChild<QWidget*>(QString::fromLatin1(c.objectName));
+    ASSERT_NE(opened, nullptr) << c.title;
+    for (const bool moreFigures : {false, true}) {
+      opened->close();
+      QTest::keyClick(FocusIn(moreFigures), c.key, Qt::ControlModifier);
+      EXPECT_TRUE(QTest::qWaitFor([opened] { return QApplication::activeWindow() == opened; }))
+          << c.title << " from the " << WindowName(moreFigures);
+      EXPECT_EQ(opened->windowTitle(), c.title);
+    }
+    opened->close();
   }
 }
 

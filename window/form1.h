@@ -20,6 +20,9 @@ class Form1 {
   void Option1_Click();   // 16:9 mode
   void Option3_Click();   // pixel mode
 
+  // The decimal separator its results show.
+  const std::u16string& DecimalSeparator() const { return decimalSeparator_; }
+
   // The entry that the last compute click refused with a message, if it did.
   std::optional<Control> RefusedEntry() const { return refusedEntry_; }
 

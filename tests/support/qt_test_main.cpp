@@ -35,11 +35,10 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  // No test reads or writes the settings of the user who runs it, unless the run names a folder.
-  const QTemporaryDir config;
-  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-  }
+  // The list of screens compared and the settings are the run's own, never the user's.
+  const QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   int status = RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "caption_fit.h"
+#include "compared_screens_window.h"
 #include "entry_menus.h"
 #include "face_accessibility.h"
 #include "keyboard_menus.h"
@@ -12,6 +13,7 @@
 #include "result_selection.h"
 #include "result_tooltips.h"
 #include "scale_ranges_window.h"
+#include "screen_into_entries.h"
 #include "small_screens.h"
 #include "titles.h"
 #include "window_actions.h"
@@ -45,6 +47,12 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this, actions_);
   connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
   connect(actions_.moreFigures, &QAction::triggered, moreFigures, &MoreFiguresWindow::Open);
+  auto* compared = new ComparedScreensWindow(
+      ScreensFile(ScreensFile::DefaultPath()), form_.DecimalSeparator(), *this, actions_,
+      [this](const Figures& screen) { PutScreenIntoEntries(controls_, screen); });
+  connect(this, &Form1Window::resultsChanged, compared,
+          [this, compared] { compared->Add(model_.Results().Shown()); });
+  connect(actions_.comparedScreens, &QAction::triggered, compared, &ComparedScreensWindow::Open);
   auto* scaleRanges = new ScaleRangesWindow(model_.Results(), *this, actions_);
   connect(this, &Form1Window::resultsChanged, scaleRanges, &ScaleRangesWindow::Follow);
   connect(actions_.scaleRanges, &QAction::triggered, scaleRanges, &ScaleRangesWindow::Open);

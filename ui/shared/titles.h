@@ -14,6 +14,11 @@ inline QString MoreFiguresTitle() {
   return QStringLiteral("Altri dati");
 }
 
+// The list of screens compared: its window's caption, and the action's that opens it.
+inline QString ComparedScreensTitle() {
+  return QStringLiteral("Schermi confrontati");
+}
+
 // The window of the diagonals at which each desktop's default is each scale, and its action's.
 inline QString ScaleRangesTitle() {
   return QStringLiteral("Diagonali per ogni scala");

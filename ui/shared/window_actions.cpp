@@ -33,6 +33,7 @@ WindowActions MakeWindowActions(QWidget& mainWindow) {
   const WindowActions actions{
       NewAction(kCopyAll, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, mainWindow),
       NewAction(MoreFiguresTitle(), {QKeySequence(Qt::CTRL | Qt::Key_I)}, mainWindow),
+      NewAction(ComparedScreensTitle(), {QKeySequence(Qt::CTRL | Qt::Key_L)}, mainWindow),
       NewAction(ScaleRangesTitle(), {QKeySequence(Qt::CTRL | Qt::Key_D)}, mainWindow),
       NewAction(RulerTitle(), {QKeySequence(Qt::CTRL | Qt::Key_R)}, mainWindow),
       NewAction(kClose, KeysOf(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
@@ -51,13 +52,15 @@ WindowActions MakeWindowActions(QWidget& mainWindow) {
 }
 
 void BindWindowActions(QWidget& window, const WindowActions& actions) {
-  window.addActions({actions.copyAll, actions.moreFigures, actions.scaleRanges, actions.ruler,
-                     actions.close, actions.quit, actions.openMenu});
+  window.addActions({actions.copyAll, actions.moreFigures, actions.comparedScreens,
+                     actions.scaleRanges, actions.ruler, actions.close, actions.quit,
+                     actions.openMenu});
 }
 
 void AddWindowActions(QMenu& menu, const WindowActions& actions) {
   menu.addAction(actions.copyAll);
   menu.addAction(actions.moreFigures);
+  menu.addAction(actions.comparedScreens);
   menu.addAction(actions.scaleRanges);
   menu.addAction(actions.ruler);
 }
