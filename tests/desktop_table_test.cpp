@@ -2,11 +2,11 @@
 // much room, as a table made for those cells, however it was measured before.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QWidget>
 #include <vector>
 
 #include "desktop_table.h"
+#include "window_actions.h"
 
 namespace zendaro {
 namespace {
@@ -27,11 +27,11 @@ TEST(DesktopTableTest, MeasuresNewCellsAsATableMadeForThem) {
     std::vector<DesktopRow> before;
     std::vector<DesktopRow> after;
   } cases[] = {{"longer", shortWhy, longWhy}, {"shorter", longWhy, shortWhy}};
-  QAction copyAll(nullptr);
   QWidget window;
+  const WindowActions actions = MakeWindowActions(window);
   for (const auto& c : cases) {
-    DesktopTable shown(c.before, &copyAll, &window);
-    const DesktopTable fresh(c.after, &copyAll, &window);
+    DesktopTable shown(c.before, actions, &window);
+    const DesktopTable fresh(c.after, actions, &window);
     const int width = fresh.sizeHint().width();
     shown.resize(width, shown.heightForWidth(width));
     (void)shown.sizeHint();
@@ -46,14 +46,14 @@ TEST(DesktopTableTest, MeasuresNewCellsAsATableMadeForThem) {
 
 TEST(DesktopTableTest, MeasuresAgainInANewFont) {
   const auto rows = Rows(u"93,0 PPI sotto i 135 della soglia");
-  QAction copyAll(nullptr);
   QWidget window;
-  DesktopTable shown(rows, &copyAll, &window);
+  const WindowActions actions = MakeWindowActions(window);
+  DesktopTable shown(rows, actions, &window);
   const QSize before = shown.sizeHint();
   QFont larger = shown.font();
   larger.setPointSizeF(larger.pointSizeF() * 2);
   shown.setFont(larger);
-  DesktopTable fresh(rows, &copyAll, &window);
+  DesktopTable fresh(rows, actions, &window);
   fresh.setFont(larger);
   EXPECT_NE(shown.sizeHint(), before);
   EXPECT_EQ(shown.sizeHint(), fresh.sizeHint());

@@ -96,7 +96,7 @@ if open_more_figures; then
   xdotool key ctrl+shift+c
   expect_clipboard "Ctrl+Shift+C in Altri dati" "$all_results" "then more desktops"
   printf 'untouched' | xclip -selection clipboard
-  in_menu shift+F10 "Up Return"
+  in_menu shift+F10 "Up Up Up Up Up Return"
   expect_clipboard "Shift+F10 in Altri dati, Copia tutti i risultati" "$all_results" "then more desktops"
   xdotool key ctrl+i
   within 5 "Altri dati to stay active after Ctrl+I" is_active "Altri dati" ||

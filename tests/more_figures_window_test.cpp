@@ -25,6 +25,7 @@
 #include "popup_menu.h"
 #include "qt_text.h"
 #include "screens_drawing.h"
+#include "value_box.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -714,6 +715,27 @@ TEST_F(MoreFiguresWindowTest, CopiaCopiesTheWholeValueWithNothingSelected) {
     const MenuItems items = ContextMenu(value, copy);
     EXPECT_TRUE(items.at(copy)) << selected;
     EXPECT_EQ(QApplication::clipboard()->text(), selected ? "108,8" : "108,8 PPI");
+  }
+}
+
+// Every menu of "Altri dati" ends as the main window's do: copying all, and each window.
+TEST_F(MoreFiguresWindowTest, EveryMenuOffersCopyingAllAndEachWindow) {
+  Compute("27", "2560", "1440");
+  Compute("24", "1920", "1080");
+  CtrlI();
+  ASSERT_TRUE(OpenAndActive());
+  const std::pair<const char*, QWidget*> menus[] = {
+      {"a figure", Companion()->findChild<ValueBox*>()},
+      {"a sentence", Companion()->findChild<WrappedValueBox*>()},
+      {"the desktops' table", Companion()->findChild<DesktopTable*>()}};
+  for (const auto& [name, widget] : menus) {
+    ASSERT_NE(widget, nullptr) << name;
+    const MenuItems items = ContextMenu(widget, {});
+    for (const char* item :
+         {"Copia tutti i risultati\tCtrl+Shift+C", "Altri dati\tCtrl+I",
+          "Schermi confrontati\tCtrl+L", "Diagonali per ogni scala\tCtrl+D", "Righello\tCtrl+R"}) {
+      EXPECT_TRUE(items.contains(QString::fromUtf8(item))) << name << ": " << item;
+    }
   }
 }
 

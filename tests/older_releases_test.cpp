@@ -52,7 +52,7 @@ std::vector<DesktopRow> RowsFor(const Session& session) {
 // The table and its check box, as "Altri dati" shows them.
 struct TableWithToggle {
   explicit TableWithToggle(const std::vector<DesktopRow>& rows)
-      : table(new DesktopTable(rows, &copyAll, &window)),
+      : table(new DesktopTable(rows, MakeWindowActions(window), &window)),
         toggle(OlderReleasesToggle(*table, &window)) {}
 
   QStringList Shown() const {
@@ -73,7 +73,6 @@ struct TableWithToggle {
     return names;
   }
 
-  QAction copyAll{nullptr};
   QWidget window;
   DesktopTable* table;
   QCheckBox* toggle;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "value_box.h"
+#include "window_actions.h"
 
 namespace zendaro {
 namespace {
@@ -20,9 +21,9 @@ QString CopiedByCtrlC(ValueBox& box) {
 }
 
 TEST(ValueBoxTest, CutWhereTooNarrowAndToldWholeElsewhere) {
-  QAction copyAll(nullptr);
   QWidget window;
-  ValueBox box(kLong, &copyAll, &window);
+  const WindowActions actions = MakeWindowActions(window);
+  ValueBox box(kLong, actions, &window);
   const int whole = box.minimumWidth();
   box.setMinimumWidth(0);
   // A hidden box is told its size only when shown.

@@ -103,9 +103,10 @@ QString RowName(const DesktopRow& desktop) {
 
 }  // namespace
 
-DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll, QWidget* parent)
+DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, const WindowActions& actions,
+                           QWidget* parent)
     : QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kTitles.size()), parent),
-      copyAll_(copyAll) {
+      actions_(actions) {
   setHorizontalHeader(new WrappingHeader(this));
   for (int row = 0; row < rowCount(); ++row) {
     const DesktopRow& desktop = rows[static_cast<std::size_t>(row)];
@@ -368,7 +369,7 @@ void DesktopTable::contextMenuEvent(QContextMenuEvent* event) {
   // As Ctrl+C copies here, whatever the focus.
   AddCopyItem(menu, SelectedText(), true);
   menu.addSeparator();
-  menu.addAction(copyAll_);
+  AddWindowActions(menu, actions_);
   menu.exec(event->globalPos());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop_texts.h"
+#include "window_actions.h"
 
 namespace zendaro {
 
@@ -22,7 +23,7 @@ class DesktopTable : public QTableWidget {
   Q_OBJECT
 
  public:
-  DesktopTable(const std::vector<DesktopRow>& rows, QAction* copyAll, QWidget* parent);
+  DesktopTable(const std::vector<DesktopRow>& rows, const WindowActions& actions, QWidget* parent);
 
   // Writes the cells of as many rows anew, and sizes the columns and rows to them as a table made
   // for them would be; nothing stays selected.
@@ -58,7 +59,7 @@ class DesktopTable : public QTableWidget {
   void NoteOlderReleases(const std::vector<DesktopRow>& rows);
   void HideOlderReleases();
 
-  QAction* copyAll_;
+  WindowActions actions_;
   std::vector<bool> amongOlder_;  // by row
   bool olderShown_ = false;
   QPersistentModelIndex left_;  // the cell that had the focus when the table lost it

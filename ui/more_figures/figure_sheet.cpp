@@ -12,13 +12,14 @@ namespace zendaro {
 namespace {
 
 // A sentence wraps; a figure stays on one line, cut where its row is too narrow.
-FigureRowParts FigureRow(const FigureLine& line, bool wraps, QAction* copyAll, QWidget* parent) {
+FigureRowParts FigureRow(const FigureLine& line, bool wraps, const WindowActions& actions,
+                         QWidget* parent) {
   FigureRowParts row{new QLabel(ToQString(line.name), parent), nullptr, nullptr};
   QWidget* value = nullptr;
   if (wraps) {
-    value = row.sentence = new WrappedValueBox(ToQString(line.value), copyAll, parent);
+    value = row.sentence = new WrappedValueBox(ToQString(line.value), actions, parent);
   } else {
-    value = row.value = new ValueBox(ToQString(line.value), copyAll, parent);
+    value = row.value = new ValueBox(ToQString(line.value), actions, parent);
   }
   value->setAccessibleName(ToQString(line.name));
   row.caption->setBuddy(value);
@@ -52,7 +53,7 @@ bool DrawsScreens(const SheetSection& section, const MoreFiguresSheet& sheet) {
 }
 
 SectionParts SectionBox(const SheetSection& section, const MoreFiguresSheet& sheet,
-                        QAction* copyAll, QWidget* parent) {
+                        const WindowActions& actions, QWidget* parent) {
   auto* box = new QGroupBox(ToQString(section.title), parent);
   SectionParts parts{box, new QFormLayout(box)};
   QFormLayout* form = parts.form;
@@ -62,13 +63,13 @@ SectionParts SectionBox(const SheetSection& section, const MoreFiguresSheet& she
     form->addRow(parts.lead);
   }
   if (!section.desktops.empty()) {
-    parts.table = new DesktopTable(section.desktops, copyAll, box);
+    parts.table = new DesktopTable(section.desktops, actions, box);
     parts.table->setAccessibleName(ToQString(section.title));
     form->addRow(OlderReleasesToggle(*parts.table, box));
     form->addRow(parts.table);
   }
   for (const FigureLine& line : section.lines) {
-    const FigureRowParts row = FigureRow(line, section.wraps, copyAll, box);
+    const FigureRowParts row = FigureRow(line, section.wraps, actions, box);
     form->addRow(row.caption, row.caption->buddy());
     parts.rows.push_back(row);
   }
@@ -180,7 +181,7 @@ void AlignFigures(QWidget& sheet, const std::vector<SectionParts>& sections, int
 
 }  // namespace
 
-FigureSheet::FigureSheet(const MoreFiguresSheet& sheet, QAction* copyAll, QWidget* face)
+FigureSheet::FigureSheet(const MoreFiguresSheet& sheet, const WindowActions& actions, QWidget* face)
     : widget_(new QWidget(face)), shown_(sheet) {
   auto* layout = new QVBoxLayout(widget_);
   if (!sheet.nothingComputed.empty()) {
@@ -189,7 +190,7 @@ FigureSheet::FigureSheet(const MoreFiguresSheet& sheet, QAction* copyAll, QWidge
     layout->addWidget(nothingComputed_);
   }
   for (const SheetSection& section : sheet.sections) {
-    sections_.push_back(SectionBox(section, sheet, copyAll, widget_));
+    sections_.push_back(SectionBox(section, sheet, actions, widget_));
     layout->addWidget(sections_.back().box);
   }
   layout->addStretch();

@@ -38,7 +38,7 @@ struct SectionParts {
 class FigureSheet {
  public:
   // Made on `face`, so that each value box is measured in the font it is shown in.
-  FigureSheet(const MoreFiguresSheet& sheet, QAction* copyAll, QWidget* face);
+  FigureSheet(const MoreFiguresSheet& sheet, const WindowActions& actions, QWidget* face);
   ~FigureSheet();
   FigureSheet(const FigureSheet&) = delete;
   FigureSheet& operator=(const FigureSheet&) = delete;

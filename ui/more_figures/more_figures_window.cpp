@@ -115,7 +115,7 @@ void MoreFiguresWindow::Align() {
 
 void MoreFiguresWindow::BuildSheet(const MoreFiguresSheet& sheet) {
   sheet_.reset();
-  sheet_ = std::make_unique<FigureSheet>(sheet, actions_.copyAll, face_);
+  sheet_ = std::make_unique<FigureSheet>(sheet, actions_, face_);
   Align();
   face_->layout()->addWidget(sheet_->Widget());
   sheet_->Widget()->show();

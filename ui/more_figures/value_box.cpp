@@ -20,8 +20,8 @@ constexpr int kTextInset = 2;
 
 }  // namespace
 
-ValueBox::ValueBox(const QString& value, QAction* copyAll, QWidget* parent)
-    : OutlinedLineEdit(value, parent), value_(value), copyAll_(copyAll) {
+ValueBox::ValueBox(const QString& value, const WindowActions& actions, QWidget* parent)
+    : OutlinedLineEdit(value, parent), value_(value), actions_(actions) {
   setReadOnly(true);
   setCursorPosition(0);
   setMinimumWidth(WholeValueWidth());
@@ -52,7 +52,7 @@ void ValueBox::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
   CopyInStandardMenu(*menu, Copied());
   menu->addSeparator();
-  menu->addAction(copyAll_);
+  AddWindowActions(*menu, actions_);
   menu->exec(event->globalPos());
 }
 
@@ -77,8 +77,9 @@ void ValueBox::ShowWhatFits() {
   setAccessibleDescription(whole);
 }
 
-WrappedValueBox::WrappedValueBox(const QString& value, QAction* copyAll, QWidget* parent)
-    : QLabel(value, parent), copyAll_(copyAll) {
+WrappedValueBox::WrappedValueBox(const QString& value, const WindowActions& actions,
+                                 QWidget* parent)
+    : QLabel(value, parent), actions_(actions) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -103,7 +104,7 @@ void WrappedValueBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu;
   AddCopyItem(menu, Copied(), true);
   menu.addSeparator();
-  menu.addAction(copyAll_);
+  AddWindowActions(menu, actions_);
   menu.exec(event->globalPos());
 }
 

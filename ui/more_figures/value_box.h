@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "visible_boundaries.h"
+#include "window_actions.h"
 
 namespace zendaro {
 
@@ -15,7 +16,7 @@ namespace zendaro {
 class ValueBox : public OutlinedLineEdit {
  public:
   // At least as wide as the whole value and a little room, until given a narrower minimum.
-  ValueBox(const QString& value, QAction* copyAll, QWidget* parent);
+  ValueBox(const QString& value, const WindowActions& actions, QWidget* parent);
 
   // Shows another value, with the minimum width a box made for it would have.
   void SetValue(const QString& value);
@@ -31,7 +32,7 @@ class ValueBox : public OutlinedLineEdit {
   QString Copied() const;
 
   QString value_;
-  QAction* copyAll_;
+  WindowActions actions_;
 };
 
 // A figure's value told as a sentence, which wraps within its column rather than being cut: no
@@ -42,7 +43,7 @@ class WrappedValueBox : public QLabel {
   Q_OBJECT
 
  public:
-  WrappedValueBox(const QString& value, QAction* copyAll, QWidget* parent);
+  WrappedValueBox(const QString& value, const WindowActions& actions, QWidget* parent);
 
   void SetValue(const QString& value);
 
@@ -53,7 +54,7 @@ class WrappedValueBox : public QLabel {
  private:
   QString Copied() const;
 
-  QAction* copyAll_;
+  WindowActions actions_;
 };
 
 }  // namespace zendaro
