@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,13 +31,18 @@ class ComparedScreensWindowTest : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
+    // Made at its first opening.
+    program.window.Actions().comparedScreens->trigger();
     compared_ = program.window.findChild<ComparedScreensWindow*>("ComparedScreens");
     ASSERT_NE(compared_, nullptr);
-    compared_->Open();
     compared_->Empty();
   }
 
-  void TearDown() override { compared_->close(); }
+  void TearDown() override {
+    if (compared_ != nullptr) {
+      compared_->close();
+    }
+  }
 
   void Compute(const QString& diagonal, const QString& pixelsH, const QString& pixelsV) {
     Find<QRadioButton>(pixelsH.isEmpty() ? "Option1" : "Option3")->setChecked(true);
@@ -196,6 +202,29 @@ TEST_F(ComparedScreensWindowTest, TheChosenDesktopIsKept) {
     EXPECT_EQ(again.Table()->model()->headerData(8, Qt::Horizontal).toString(),
               "Scala di " + expected);
   }
+}
+
+// Made at its first opening, the window holds the computes made before it, and tells a file
+// that was put aside meanwhile.
+using ComparedScreensBeforeOpeningTest = WindowFixture;
+
+TEST_F(ComparedScreensBeforeOpeningTest, HoldsTheComputesBeforeItAndTellsAFilePutAside) {
+  ASSERT_EQ(program.window.findChild<ComparedScreensWindow*>("ComparedScreens"), nullptr);
+  const QString path = ScreensFile::DefaultPath();
+  QDir().mkpath(QFileInfo(path).path());
+  QFile notOurs(path);
+  ASSERT_TRUE(notOurs.open(QIODevice::WriteOnly));
+  notOurs.write("x\n");
+  notOurs.close();
+  ASSERT_TRUE(ComputeInWindow(program.window, "27", "2560", "1440"));
+  ASSERT_TRUE(ComputeInWindow(program.window, "24", "1920", "1080"));
+  program.window.Actions().comparedScreens->trigger();
+  auto* compared = program.window.findChild<ComparedScreensWindow*>("ComparedScreens");
+  ASSERT_NE(compared, nullptr);
+  EXPECT_EQ(compared->Table()->model()->rowCount(), 2);
+  EXPECT_TRUE(compared->Problem().contains(path + ".illeggibile"))
+      << compared->Problem().toStdString();
+  compared->close();
 }
 
 // A list of its own, in a folder of the test's.

@@ -46,9 +46,9 @@ class RulerOnServerTest : public testing::Test {
     if (compute.size() == 3) {
       ComputeInWindow(program.window, compute[0], compute[1], compute[2]);
     }
+    program.window.Actions().ruler->trigger();
     ruler = program.window.findChild<RulerWindow*>(QStringLiteral("Ruler"));
     ASSERT_NE(ruler, nullptr);
-    program.window.Actions().ruler->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ruler));
   }
 

@@ -24,9 +24,9 @@ class RulerWindowTest : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
+    QTest::keyClick(Find("Text1"), Qt::Key_R, Qt::ControlModifier);
     ruler = program.window.findChild<RulerWindow*>(QStringLiteral("Ruler"));
     ASSERT_NE(ruler, nullptr);
-    QTest::keyClick(Find("Text1"), Qt::Key_R, Qt::ControlModifier);
     // Active as the widgets know it, which comes after the window system says so.
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == ruler; }));
   }

@@ -76,7 +76,7 @@ TEST_F(ScaleRangesWindowTest, CtrlDOpensItFromEitherWindow) {
   ASSERT_NE(moreFigures, nullptr);
   for (QWidget* from :
        {static_cast<QWidget*>(&program.window), static_cast<QWidget*>(moreFigures)}) {
-    if (Ranges()->isVisible()) {
+    if (Ranges() != nullptr && Ranges()->isVisible()) {
       Ranges()->close();
     }
     from->activateWindow();

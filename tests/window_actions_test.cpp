@@ -87,16 +87,16 @@ TEST_F(WindowActionsTest, EachWindowsKeyOpensItFromEitherWindow) {
                {"ScaleRanges", Qt::Key_D, "Diagonali per ogni scala"},
                {"Ruler", Qt::Key_R, "Righello"}};
   for (const auto& c : cases) {
-    auto* opened = program.window.findChild<QWidget*>(QString::fromLatin1(c.objectName));
-    ASSERT_NE(opened, nullptr) << c.title;
     for (const bool moreFigures : {false, true}) {
-      opened->close();
       QTest::keyClick(FocusIn(moreFigures), c.key, Qt::ControlModifier);
+      // Made at its first opening, as some are.
+      auto* opened = program.window.findChild<QWidget*>(QString::fromLatin1(c.objectName));
+      ASSERT_NE(opened, nullptr) << c.title;
       EXPECT_TRUE(QTest::qWaitFor([opened] { return QApplication::activeWindow() == opened; }))
           << c.title << " from the " << WindowName(moreFigures);
       EXPECT_EQ(opened->windowTitle(), c.title);
+      opened->close();
     }
-    opened->close();
   }
 }
 

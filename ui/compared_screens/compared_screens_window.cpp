@@ -207,8 +207,7 @@ void ComparedScreensWindow::Show(const ScreensFile::Outcome& outcome) {
   table_->resizeColumnsToContents();
   // A message stays until the window that showed it is closed.
   if (!outcome.problem.isEmpty()) {
-    problem_->setText(outcome.problem);
-    problem_->show();
+    Tell(outcome.problem);
   }
   Redraw();
 }
@@ -225,6 +224,11 @@ void ComparedScreensWindow::Add(const ComputeRecord* shown) {
       table_->setCurrentIndex(sorted_->mapFromSource(model_->index(static_cast<int>(i), 0)));
     }
   }
+}
+
+void ComparedScreensWindow::Tell(const QString& problem) {
+  problem_->setText(problem);
+  problem_->show();
 }
 
 void ComparedScreensWindow::Open() {

@@ -34,6 +34,8 @@ class ComparedScreensWindow : public QWidget {
   void Add(const ComputeRecord* shown);
   // Shows the window, or raises it where it is already open, and activates it.
   void Open();
+  // Tells a problem with the file met before the window was made.
+  void Tell(const QString& problem);
 
   // What the tests reach.
   ScreensTableView* Table() const { return table_; }

@@ -1,7 +1,6 @@
 #include "form1_window.h"
 
 #include "caption_fit.h"
-#include "compared_screens_window.h"
 #include "entry_menus.h"
 #include "face_accessibility.h"
 #include "keyboard_menus.h"
@@ -47,15 +46,9 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this, actions_);
   connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
   connect(actions_.moreFigures, &QAction::triggered, moreFigures, &MoreFiguresWindow::Open);
-  auto* compared = new ComparedScreensWindow(
-      ScreensFile(ScreensFile::DefaultPath()), form_.DecimalSeparator(), *this, actions_,
-      [this](const Figures& screen) { PutScreenIntoEntries(controls_, screen); });
-  connect(this, &Form1Window::resultsChanged, compared,
-          [this, compared] { compared->Add(model_.Results().Shown()); });
-  connect(actions_.comparedScreens, &QAction::triggered, compared, &ComparedScreensWindow::Open);
-  auto* scaleRanges = new ScaleRangesWindow(model_.Results(), *this, actions_);
-  connect(this, &Form1Window::resultsChanged, scaleRanges, &ScaleRangesWindow::Follow);
-  connect(actions_.scaleRanges, &QAction::triggered, scaleRanges, &ScaleRangesWindow::Open);
+  connect(this, &Form1Window::resultsChanged, this, &Form1Window::KeepScreen);
+  connect(actions_.comparedScreens, &QAction::triggered, this, &Form1Window::OpenComparedScreens);
+  connect(actions_.scaleRanges, &QAction::triggered, this, &Form1Window::OpenScaleRanges);
   controls_.Entry(Control::Text1)->setFocus();
   model_.SetObserver(this);
 }
@@ -115,6 +108,47 @@ void Form1Window::VisibleSet(Control control, bool visible) {
 
 void Form1Window::ResultsChanged() {
   emit resultsChanged();
+}
+
+// Made at its first opening: the start does not pay for a window it may never show, and the
+// window reads the results on screen as it opens.
+void Form1Window::OpenScaleRanges() {
+  if (scaleRanges_ == nullptr) {
+    scaleRanges_ = new ScaleRangesWindow(model_.Results(), *this, actions_);
+    connect(this, &Form1Window::resultsChanged, scaleRanges_, &ScaleRangesWindow::Follow);
+  }
+  scaleRanges_->Open();
+}
+
+// Each compute's screen joins the list, in its window where it has been made, else in the file
+// alone, whose problem, if any, the window tells once it is made.
+void Form1Window::KeepScreen() {
+  const ComputeRecord* shown = model_.Results().Shown();
+  if (comparedScreens_ != nullptr) {
+    comparedScreens_->Add(shown);
+  } else if (shown != nullptr) {
+    const Figures screen = shown->figures;
+    const ScreensFile::Outcome outcome =
+        screensFile_.Change([&screen](ComparedScreens& list) { return list.Add(screen); });
+    if (!outcome.problem.isEmpty()) {
+      screensProblem_ = outcome.problem;
+    }
+  }
+}
+
+// Made at its first opening, as the diagonals' window is.
+void Form1Window::OpenComparedScreens() {
+  if (comparedScreens_ == nullptr) {
+    comparedScreens_ = new ComparedScreensWindow(
+        screensFile_, form_.DecimalSeparator(), *this, actions_,
+        [this](const Figures& screen) { PutScreenIntoEntries(controls_, screen); });
+    // The screen on screen drawn bold, as after a compute with the window made.
+    comparedScreens_->Add(model_.Results().Shown());
+    if (!screensProblem_.isEmpty()) {
+      comparedScreens_->Tell(screensProblem_);
+    }
+  }
+  comparedScreens_->Open();
 }
 
 }  // namespace zendaro

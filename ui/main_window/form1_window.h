@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+#include "compared_screens_window.h"
 #include "control.h"
 #include "form1.h"
 #include "form1_controls.h"
 #include "form1_face.h"
 #include "form1_model.h"
+#include "scale_ranges_window.h"
 #include "window_actions.h"
 
 namespace zendaro {
@@ -40,12 +42,19 @@ class Form1Window : public QWidget, private Form1Observer {
 
   void BindToModel();
   void FocusRefusedEntry();
+  void OpenScaleRanges();
+  void KeepScreen();
+  void OpenComparedScreens();
 
   Form1Model& model_;
   Form1& form_;
   Form1Face* face_;
   Form1Controls controls_;
   WindowActions actions_;
+  ScaleRangesWindow* scaleRanges_ = nullptr;
+  ScreensFile screensFile_{ScreensFile::DefaultPath()};
+  QString screensProblem_;  // why the file was put aside while the list's window was not made
+  ComparedScreensWindow* comparedScreens_ = nullptr;
 };
 
 }  // namespace zendaro
