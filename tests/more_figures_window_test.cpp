@@ -725,7 +725,7 @@ TEST_F(MoreFiguresWindowTest, EveryMenuOffersCopyingAllAndEachWindow) {
   CtrlI();
   ASSERT_TRUE(OpenAndActive());
   const std::pair<const char*, QWidget*> menus[] = {
-      {"a figure", Companion()->findChild<ValueBox*>()},
+      {"a figure", Companion()->findChild<QLineEdit*>()},
       {"a sentence", Companion()->findChild<WrappedValueBox*>()},
       {"the desktops' table", Companion()->findChild<DesktopTable*>()}};
   for (const auto& [name, widget] : menus) {
