@@ -23,6 +23,7 @@
 #include "qt_text.h"
 #include "ruler_marks.h"
 #include "ruler_window.h"
+#include "screen_to_move_to.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -168,10 +169,7 @@ TEST_F(RulerOnServerTest, FollowsTheWindowToAnotherScreen) {
   if (to.isEmpty()) {
     GTEST_SKIP() << "a window cannot move itself here";
   }
-  const QScreen* target = nullptr;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    target = screen->name() == to ? screen : target;
-  }
+  const QScreen* target = ScreenToMoveTo();
   ASSERT_NE(target, nullptr) << to.toStdString();
   const double perMm = qEnvironmentVariable("EXPECTED_PER_MM_THERE").toDouble();
   ruler->move(target->geometry().topLeft() + QPoint(20, 20));

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "popup_menu.h"
+#include "screen_to_move_to.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -85,10 +86,7 @@ TEST_F(ScreensTest, TheFirstItemIsTheScreenTheWindowIsOn) {
   if (to.isEmpty()) {
     GTEST_SKIP() << "a window cannot move itself here";
   }
-  const QScreen* target = nullptr;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    target = screen->name() == to ? screen : target;
-  }
+  const QScreen* target = ScreenToMoveTo();
   ASSERT_NE(target, nullptr) << to.toStdString();
   program.window.move(target->geometry().topLeft() + QPoint(50, 50));
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.window.screen() == target; }));
