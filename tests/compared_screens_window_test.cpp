@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "all_screens_drawing.h"
 #include "compared_screens_file.h"
@@ -225,6 +226,31 @@ TEST_F(ComparedScreensBeforeOpeningTest, HoldsTheComputesBeforeItAndTellsAFilePu
   EXPECT_TRUE(compared->Problem().contains(path + ".illeggibile"))
       << compared->Problem().toStdString();
   compared->close();
+}
+
+// Whether the list's file was there when the widget it watches was first painted.
+class FileAtFirstPaint : public QObject {
+ public:
+  std::optional<bool> existed;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !existed) {
+      existed = QFile::exists(ScreensFile::DefaultPath());
+    }
+    return false;
+  }
+};
+
+// The list's file is written once the compute's results are painted, which do not wait for it.
+TEST_F(ComparedScreensBeforeOpeningTest, TheFileIsWrittenOnceTheResultsArePainted) {
+  QFile::remove(ScreensFile::DefaultPath());
+  FileAtFirstPaint watch;
+  Find("Label11")->installEventFilter(&watch);
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&watch] { return watch.existed.has_value(); }));
+  EXPECT_FALSE(*watch.existed);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(ScreensFile::DefaultPath()); }));
 }
 
 // A list of its own, in a folder of the test's.

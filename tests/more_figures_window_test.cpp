@@ -22,6 +22,7 @@
 #include "more_figures_opened.h"
 #include "more_figures_sheet.h"
 #include "more_figures_window.h"
+#include "paint_counter.h"
 #include "popup_menu.h"
 #include "qt_text.h"
 #include "screens_drawing.h"
@@ -290,18 +291,6 @@ TEST_F(MoreFiguresWindowTest, FollowsEachComputeAndChangeOfMode) {
   }
   EXPECT_TRUE(Companion()->isVisible());
 }
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint ? 1 : 0;
-    return false;
-  }
-};
 
 // A compute repaints only what it changed: the same screen again, nothing at all; a screen in
 // between and back, each figure its own again.

@@ -9,11 +9,13 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <vector>
 
 #include "icon/monitor_16.xpm"
 #include "icon/monitor_32.xpm"
 #include "message_box_answerer.h"
+#include "paint_counter.h"
 #include "window_fixture.h"
 
 namespace zendaro {
@@ -87,6 +89,41 @@ TEST_F(WindowTest, ComputeClickShowsTheResultsOfEitherMode) {
   EXPECT_EQ(Results(), (QStringList{"34,54", "19,43", "", "", "1,77778"}));
   EXPECT_TRUE(NoneShown(kPixelInputNames));
   EXPECT_TRUE(NoneShown(kPixelSizeNames));
+}
+
+// A selectable label lays a new text out as it paints, and asks for a second paint of itself: each
+// result a compute changes is painted once, the first compute's and a later one's alike.
+TEST_F(WindowTest, AComputePaintsEachResultItChangesOnce) {
+  std::array<PaintCounter, 5> counters;
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    Find(kResultNames[i])->installEventFilter(&counters[i]);
+  }
+  for (const char* diagonal : {"27", "24"}) {
+    const QStringList before = Results();
+    Find<QLineEdit>("Text1")->setText(diagonal);
+    for (PaintCounter& counter : counters) {
+      counter.paints = 0;
+    }
+    Click("Command1");
+    const QStringList after = Results();
+    std::array<int, 5> expected{};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      expected[i] = before[i] == after[i] ? 0 : 1;
+    }
+    const auto painted = [&] {
+      for (std::size_t i = 0; i < counters.size(); ++i) {
+        if (counters[i].paints < expected[i]) {
+          return false;
+        }
+      }
+      return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(painted)) << diagonal;
+    QCoreApplication::sendPostedEvents();
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+      EXPECT_EQ(counters[i].paints, expected[i]) << diagonal << ' ' << after[i].toStdString();
+    }
+  }
 }
 
 TEST_F(WindowTest, ResultsShowTheSeparatorTheWindowWasGiven) {

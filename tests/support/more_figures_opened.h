@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -25,6 +26,8 @@ inline bool ComputeInWindow(Form1Window& window, const QString& diagonal, const 
   window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(pixelsH);
   window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(pixelsV);
   window.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+  // What follows a compute runs behind its repaint.
+  QCoreApplication::sendPostedEvents();
   return WaitForMoreFigures(window);
 }
 

@@ -212,11 +212,7 @@ void ComparedScreensWindow::Show(const ScreensFile::Outcome& outcome) {
   Redraw();
 }
 
-void ComparedScreensWindow::Add(const ComputeRecord* shown) {
-  if (shown == nullptr) {
-    return;
-  }
-  const Figures screen = shown->figures;
+void ComparedScreensWindow::Add(const Figures& screen) {
   Change([&screen](ComparedScreens& list) { return list.Add(screen); });
   // The screen just computed is the one drawn bold.
   for (std::size_t i = 0; i < model_->Rows().size(); ++i) {

@@ -30,8 +30,8 @@ class ComparedScreensWindow : public QWidget {
   ComparedScreensWindow(ScreensFile file, std::u16string separator, QWidget& mainWindow,
                         const WindowActions& actions, std::function<void(const Figures&)> putBack);
 
-  // Adds the screen of a compute to the list; connected to each change of the results.
-  void Add(const ComputeRecord* shown);
+  // Adds the screen of a compute to the list, drawn bold.
+  void Add(const Figures& screen);
   // Shows the window, or raises it where it is already open, and activates it.
   void Open();
   // Tells a problem with the file met before the window was made.

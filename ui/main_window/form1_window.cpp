@@ -1,5 +1,6 @@
 #include "form1_window.h"
 
+#include "after_repaint.h"
 #include "caption_fit.h"
 #include "entry_menus.h"
 #include "face_accessibility.h"
@@ -13,6 +14,7 @@
 #include "result_tooltips.h"
 #include "scale_ranges_window.h"
 #include "screen_into_entries.h"
+#include "selectable_text.h"
 #include "small_screens.h"
 #include "titles.h"
 #include "window_actions.h"
@@ -46,7 +48,7 @@ Form1Window::Form1Window(Form1Model& model, Form1& form)
   auto* moreFigures = new MoreFiguresWindow(model_.Results(), *this, actions_);
   connect(this, &Form1Window::resultsChanged, moreFigures, &MoreFiguresWindow::Follow);
   connect(actions_.moreFigures, &QAction::triggered, moreFigures, &MoreFiguresWindow::Open);
-  connect(this, &Form1Window::resultsChanged, this, &Form1Window::KeepScreen);
+  connect(this, &Form1Window::resultsChanged, this, &Form1Window::FollowWithScreensList);
   connect(actions_.comparedScreens, &QAction::triggered, this, &Form1Window::OpenComparedScreens);
   connect(actions_.scaleRanges, &QAction::triggered, this, &Form1Window::OpenScaleRanges);
   controls_.Entry(Control::Text1)->setFocus();
@@ -99,7 +101,7 @@ void Form1Window::FocusRefusedEntry() {
 }
 
 void Form1Window::CaptionSet(Control resultBox, const std::u16string& caption) {
-  controls_.Result(resultBox)->setText(ToQString(caption));
+  SetSelectableText(*controls_.Result(resultBox), ToQString(caption));
 }
 
 void Form1Window::VisibleSet(Control control, bool visible) {
@@ -120,19 +122,25 @@ void Form1Window::OpenScaleRanges() {
   scaleRanges_->Open();
 }
 
-// Each compute's screen joins the list, in its window where it has been made, else in the file
-// alone, whose problem, if any, the window tells once it is made.
-void Form1Window::KeepScreen() {
-  const ComputeRecord* shown = model_.Results().Shown();
+// Each compute's screen joins the list once the results are painted: the list is written to its
+// file, which the results should not wait for.
+void Form1Window::FollowWithScreensList() {
+  if (const ComputeRecord* shown = model_.Results().Shown()) {
+    AfterRepaint(*this, [this, screen = shown->figures] { KeepScreen(screen); });
+  }
+}
+
+// In the list's window where it has been made, else in the file alone, whose problem, if any, the
+// window tells once it is made.
+void Form1Window::KeepScreen(const Figures& screen) {
   if (comparedScreens_ != nullptr) {
-    comparedScreens_->Add(shown);
-  } else if (shown != nullptr) {
-    const Figures screen = shown->figures;
-    const ScreensFile::Outcome outcome =
-        screensFile_.Change([&screen](ComparedScreens& list) { return list.Add(screen); });
-    if (!outcome.problem.isEmpty()) {
-      screensProblem_ = outcome.problem;
-    }
+    comparedScreens_->Add(screen);
+    return;
+  }
+  const ScreensFile::Outcome outcome =
+      screensFile_.Change([&screen](ComparedScreens& list) { return list.Add(screen); });
+  if (!outcome.problem.isEmpty()) {
+    screensProblem_ = outcome.problem;
   }
 }
 
@@ -143,7 +151,9 @@ void Form1Window::OpenComparedScreens() {
         screensFile_, form_.DecimalSeparator(), *this, actions_,
         [this](const Figures& screen) { PutScreenIntoEntries(controls_, screen); });
     // The screen on screen drawn bold, as after a compute with the window made.
-    comparedScreens_->Add(model_.Results().Shown());
+    if (const ComputeRecord* shown = model_.Results().Shown()) {
+      comparedScreens_->Add(shown->figures);
+    }
     if (!screensProblem_.isEmpty()) {
       comparedScreens_->Tell(screensProblem_);
     }

@@ -43,7 +43,8 @@ class Form1Window : public QWidget, private Form1Observer {
   void BindToModel();
   void FocusRefusedEntry();
   void OpenScaleRanges();
-  void KeepScreen();
+  void FollowWithScreensList();
+  void KeepScreen(const Figures& screen);
   void OpenComparedScreens();
 
   Form1Model& model_;

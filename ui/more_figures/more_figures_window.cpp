@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "accessibility.h"
+#include "after_repaint.h"
 #include "desktop_session.h"
 #include "figure_sheet.h"
 #include "look.h"
@@ -57,13 +58,12 @@ MoreFiguresWindow::MoreFiguresWindow(const ResultsOnScreen& results, QWidget& be
 MoreFiguresWindow::~MoreFiguresWindow() = default;
 
 // A compute shows its results in the main window first: open, the figures follow once the main
-// window has painted them, from an event posted behind its repaint; closed, it only notes the
-// change, as a compute should not wait for figures nobody sees.
+// window has painted them; closed, it only notes the change, as a compute should not wait for
+// figures nobody sees.
 void MoreFiguresWindow::Follow() {
   stale_ = true;
-  if (isVisible() && !followPosted_) {
-    followPosted_ = true;
-    QCoreApplication::postEvent(this, new QEvent(FollowEvent()), Qt::LowEventPriority);
+  if (isVisible()) {
+    AfterRepaint(*this, [this] { FollowNow(); });
   }
 }
 
@@ -71,22 +71,12 @@ bool MoreFiguresWindow::ShowsResultsOnScreen() const {
   return !stale_;
 }
 
-bool MoreFiguresWindow::event(QEvent* event) {
-  if (event->type() != FollowEvent()) {
-    return QWidget::event(event);
-  }
-  followPosted_ = false;
+// Where computes came quicker than the repaints, the first to run writes the figures of the last.
+void MoreFiguresWindow::FollowNow() {
   if (isVisible() && stale_ && Rebuild()) {
     Fit();
     KeepOnScreen();
   }
-  return true;
-}
-
-// Posted as the repaint is, at the lowest priority, so that it comes after it.
-QEvent::Type MoreFiguresWindow::FollowEvent() {
-  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-  return type;
 }
 
 // The figures of the results on screen: written into the widgets shown where the sheet keeps its

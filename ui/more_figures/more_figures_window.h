@@ -33,11 +33,8 @@ class MoreFiguresWindow : public QWidget {
   // Whether the figures shown are those of the results on screen.
   bool ShowsResultsOnScreen() const;
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
-  static QEvent::Type FollowEvent();
+  void FollowNow();
   bool Rebuild();
   void Align();
   void BuildSheet(const MoreFiguresSheet& sheet);
@@ -55,7 +52,6 @@ class MoreFiguresWindow : public QWidget {
   std::unique_ptr<FigureSheet> sheet_;
   WindowActions actions_;
   bool stale_ = true;  // the figures shown are not those on screen any more
-  bool followPosted_ = false;
 };
 
 }  // namespace zendaro
