@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 
 #include "value_box.h"
@@ -46,6 +47,47 @@ TEST(ValueBoxTest, CutWhereTooNarrowAndToldWholeElsewhere) {
     }
     box.deselect();
     EXPECT_EQ(CopiedByCtrlC(box), kLong) << c.width;
+  }
+}
+
+// What a selectable label wrapping the same text takes at least.
+QSize LabelLeast(const QString& text, const QFont& font) {
+  QLabel label(text);
+  label.setFont(font);
+  label.setWordWrap(true);
+  label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label.minimumSizeHint();
+}
+
+// A sentence is measured once for each text and font, as narrow as its longest word, which a
+// label of the same text takes too; a new text or a larger font is measured anew.
+TEST(WrappedValueBoxTest, AsNarrowAsItsLongestWordForEachTextAndFont) {
+  QWidget window;
+  const WindowActions actions = MakeWindowActions(window);
+  WrappedValueBox box(QStringLiteral("56,3 cm: la larghezza b, 30,15 cm, da qui occupa 30°"),
+                      actions, &window);
+  QFont larger = box.font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  const struct {
+    QString text;
+    bool larger;
+  } cases[] = {
+      {QStringLiteral("56,3 cm: la larghezza b, 30,15 cm, da qui occupa 30°"), false},
+      {QStringLiteral("+11 % su 27\" 2560×1440; stessa misura con 225 % su 14\" 2880×1800"), false},
+      {QStringLiteral("una parola lunghissimaeancorapiùlunga e poi corte"), false},
+      {QStringLiteral("corte"), false},
+      {QStringLiteral("corte"), true},
+  };
+  for (const auto& c : cases) {
+    if (c.larger) {
+      box.setFont(larger);
+    } else {
+      box.SetValue(c.text);
+    }
+    const QSize label = LabelLeast(c.text, box.font());
+    EXPECT_EQ(box.minimumSizeHint().width(), label.width()) << c.text.toStdString();
+    EXPECT_EQ(box.sizeHint().width(), label.width()) << c.text.toStdString();
+    EXPECT_GE(box.heightForWidth(label.width()), box.minimumSizeHint().height());
   }
 }
 

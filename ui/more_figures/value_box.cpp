@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 #include <memory>
 
 #include "clipboard.h"
@@ -88,8 +91,41 @@ WrappedValueBox::WrappedValueBox(const QString& value, const WindowActions& acti
 }
 
 void WrappedValueBox::SetValue(const QString& value) {
+  least_.reset();
   setText(value);
   setAccessibleDescription(value);
+}
+
+QSize WrappedValueBox::sizeHint() const {
+  return minimumSizeHint();
+}
+
+// The widest line of the text broken wherever it may break, as the label breaks it.
+QSize WrappedValueBox::minimumSizeHint() const {
+  if (!least_) {
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(0);
+      widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    const QMargins margins = contentsMargins();
+    least_ = QSize(qCeil(widest) + margins.left() + margins.right() + 2 * margin(),
+                   fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin());
+  }
+  return *least_;
+}
+
+void WrappedValueBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    least_.reset();
+  }
+  QLabel::changeEvent(event);
 }
 
 void WrappedValueBox::keyPressEvent(QKeyEvent* event) {

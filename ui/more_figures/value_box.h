@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QString>
+#include <optional>
 
 #include "visible_boundaries.h"
 #include "window_actions.h"
@@ -47,14 +48,21 @@ class WrappedValueBox : public QLabel {
 
   void SetValue(const QString& value);
 
+  // Its longest word across, a line down: measured once for each text and font, where a label
+  // lays its text out at several widths each time it is asked.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QString Copied() const;
 
   WindowActions actions_;
+  mutable std::optional<QSize> least_;
 };
 
 }  // namespace zendaro
