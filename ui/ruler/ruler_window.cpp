@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "accessibility.h"
+#include "after_repaint.h"
 #include "calibration_texts.h"
 #include "figures.h"
 #include "look.h"
@@ -181,9 +182,14 @@ void RulerWindow::Open() {
   activateWindow();
 }
 
+// Once the main window has painted the compute's results.
 void RulerWindow::Follow() {
   if (isVisible()) {
-    Refresh();
+    AfterRepaint(*this, [this] {
+      if (isVisible()) {
+        Refresh();
+      }
+    });
   }
 }
 

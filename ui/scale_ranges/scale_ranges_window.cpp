@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "accessibility.h"
+#include "after_repaint.h"
 #include "known_desktops.h"
 #include "look.h"
 #include "qt_text.h"
@@ -213,8 +214,17 @@ void ScaleRangesWindow::ShowFilter() {
   filtered_->setVisible(!rows.empty());
 }
 
-// Closed, it only notes the change, as a compute should not wait for tables nobody sees.
+// Closed, it only notes the change, as a compute should not wait for tables nobody sees; open,
+// the tables follow once the main window has painted its results.
 void ScaleRangesWindow::Follow() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  AfterRepaint(*this, [this] { FollowNow(); });
+}
+
+void ScaleRangesWindow::FollowNow() {
   if (!isVisible()) {
     stale_ = true;
     return;

@@ -32,6 +32,7 @@ class ScaleRangesWindow : public QWidget {
   void Open();
 
  private:
+  void FollowNow();
   QWidget* BuildChoices();
   QWidget* BuildFilter();
   void OfferResolutions();
