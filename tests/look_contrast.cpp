@@ -1,12 +1,13 @@
 // The real window on a real X server, in whatever look the environment gives it, measured from
 // its grab after a compute with the focus on the button: each control's boundary and state
 // against what it is drawn on (at least 3:1), and its text (at least 4.5:1). Then, after two
-// computes, "Altri dati" likewise: its titles, captions, figures, remark and drawing.
+// computes, "Altri dati" likewise: its titles, captions, figures, remark and drawing; then the
+// ruler on a compute of the screen: its sentences, captions, length boxes, marks and bar.
 //   look_contrast [--qt6ct SCHEME] [--save OUT.png]
 // Prints one line per element and fails if any is below its floor; --save writes the main
-// window's grab to OUT.png and the other's beside it, to OUT-altri.png. With --qt6ct it starts
-// under the qt6ct platform theme in that colour scheme, with settings of its own; without qt6ct
-// it skips (status 77), except on CI.
+// window's grab to OUT.png and the others' beside it, to OUT-altri.png and OUT-righello.png. With
+// --qt6ct it starts under the qt6ct platform theme in that colour scheme, with settings of its
+// own; without qt6ct it skips (status 77), except on CI.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -28,9 +30,12 @@
 #include "contrast.h"
 #include "desktop_table.h"
 #include "graphical_push_button.h"
+#include "look.h"
 #include "more_figures_opened.h"
 #include "program.h"
 #include "qt6ct_settings.h"
+#include "ruler_scale.h"
+#include "ruler_window.h"
 #include "screens_drawing.h"
 
 namespace zendaro {
@@ -89,6 +94,7 @@ class Measure {
   }
 
   double Text(const QRect& rect) const { return TextContrast(image_, rect); }
+  double Drawn(const QRect& rect, QRgb colour) const { return DrawnContrast(image_, rect, colour); }
 
   // The strongest contrast of any pixel in `rect` with `ground`.
   double Strongest(const QRect& rect, QRgb ground) const {
@@ -213,11 +219,11 @@ QList<QRect> GroupTitles(const Measure& m) {
   return titles;
 }
 
-// Captions name a figure box; the remarks are the other labels.
+// Captions name a figure box; the remarks are the other labels. An empty one draws nothing.
 QList<QRect> Labels(const Measure& m, bool captions) {
   QList<QRect> labels;
   for (const QLabel* label : m.Window().findChildren<QLabel*>()) {
-    if ((label->buddy() != nullptr) == captions) {
+    if ((label->buddy() != nullptr) == captions && !label->text().isEmpty()) {
       labels << m.Rect(label);
     }
   }
@@ -343,6 +349,45 @@ const Element kMoreFigures[] = {
      [](const Measure& m) { return WeakestText(m, TableCells(m, true)); }},
 };
 
+QList<QRect> Scales(const Measure& m) {
+  QList<QRect> scales;
+  for (const RulerScale* scale : m.Window().findChildren<RulerScale*>()) {
+    scales << m.Rect(scale);
+  }
+  return scales;
+}
+
+// The band from the scale's zero to its bar, in the palette's highlight as far as it stands out.
+double WeakestBar(const Measure& m) {
+  double weakest = 21;
+  for (const RulerScale* scale : m.Window().findChildren<RulerScale*>()) {
+    const QPalette& palette = scale->palette();
+    const QColor bar = StandingOut(palette.color(QPalette::Highlight),
+                                   palette.color(QPalette::Base), kBoundaryFloor);
+    weakest = std::min(weakest, m.Drawn(m.Rect(scale), bar.rgb()));
+  }
+  return weakest;
+}
+
+const Element kRuler[] = {
+    {"sentence text on the face", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, false)); }},
+    {"caption text on the face", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, true)); }},
+    {"length box edge, on the face", kBoundaryFloor,
+     [](const Measure& m) {
+       return Weakest(FigureBoxes(m), [&m](const QRect& box) { return m.Edge(box, 4); });
+     }},
+    {"length text, on its box's fill", kTextFloor,
+     [](const Measure& m) {
+       return Weakest(FigureBoxes(m),
+                      [&m](const QRect& box) { return m.Text(box.adjusted(3, 3, -3, -3)); });
+     }},
+    {"scale's marks and numbers, on its fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Scales(m)); }},
+    {"scale's bar, on its fill", kBoundaryFloor, WeakestBar},
+};
+
 // Prints one line per element under `title`; the number of elements below their floor.
 int Report(const char* title, const Measure& measure, std::span<const Element> elements) {
   std::printf("%s\n", title);
@@ -365,6 +410,15 @@ QImage GrabOf(QWidget& window, const QString& save) {
   return image;
 }
 
+// `save` with `suffix` before its extension; empty where it is.
+QString SavedAs(const QString& save, const QString& suffix) {
+  QString file = save;
+  if (!file.isEmpty()) {
+    file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(), suffix);
+  }
+  return file;
+}
+
 // After two computes, so that it shows every figure and the drawing.
 int MeasureMoreFigures(Form1Window& window, const QString& save) {
   MoreFiguresWindow* moreFigures = OpenMoreFiguresAfterTwoComputes(window);
@@ -373,15 +427,27 @@ int MeasureMoreFigures(Form1Window& window, const QString& save) {
     return 1;
   }
   QCoreApplication::sendPostedEvents();  // what the opening posted
-  QString file = save;
-  if (!file.isEmpty()) {
-    file.insert(file.endsWith(QStringLiteral(".png")) ? file.size() - 4 : file.size(),
-                QStringLiteral("-altri"));
-  }
   // All of it, though the screen may show only a part: the desktops' table makes it tall.
   QWidget& face = *moreFigures->findChild<QScrollArea*>()->widget();
-  const Measure measure(face, GrabOf(face, file));
+  const Measure measure(face, GrabOf(face, SavedAs(save, QStringLiteral("-altri"))));
   return Report("Altri dati", measure, kMoreFigures);
+}
+
+// On a compute of the screen it stands on, so that its scales are drawn whatever size the server
+// reports.
+int MeasureRuler(Form1Window& window, const QString& save) {
+  const QSize pixels = window.screen()->size() * window.screen()->devicePixelRatio();
+  ComputeInWindow(window, QStringLiteral("24"), QString::number(pixels.width()),
+                  QString::number(pixels.height()));
+  window.Actions().ruler->trigger();
+  auto* ruler = window.findChild<RulerWindow*>(QStringLiteral("Ruler"));
+  if (ruler == nullptr || !ActiveForItsWidgets(*ruler)) {
+    std::fputs("the ruler did not take the focus\n", stderr);
+    return 1;
+  }
+  QCoreApplication::sendPostedEvents();  // what the opening posted
+  const Measure measure(*ruler, GrabOf(*ruler, SavedAs(save, QStringLiteral("-righello"))));
+  return Report("Righello", measure, kRuler);
 }
 
 int Run(const QString& save) {
@@ -410,7 +476,10 @@ int Run(const QString& save) {
   QCoreApplication::sendPostedEvents();  // what the activation and the focus posted
   const Measure measure(program.window, GrabOf(program.window, save));
   const int failures = Report("main window", measure, kMainWindow);
-  return failures + MeasureMoreFigures(program.window, save) == 0 ? 0 : 1;
+  return failures + MeasureMoreFigures(program.window, save) + MeasureRuler(program.window, save) ==
+                 0
+             ? 0
+             : 1;
 }
 
 }  // namespace

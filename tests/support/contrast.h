@@ -43,4 +43,29 @@ inline double TextContrast(const QImage& image, const QRect& area) {
   return best;
 }
 
+// A fill of `colour` drawn on a plain background, the commonest colour in `area`; 1 where no
+// pixel of `area` has that colour, within the rounding of its channels to 8 bits.
+inline double DrawnContrast(const QImage& image, const QRect& area, QRgb colour) {
+  QMap<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  const auto near = [colour](QRgb pixel) {
+    return std::abs(qRed(pixel) - qRed(colour)) <= 1 &&
+           std::abs(qGreen(pixel) - qGreen(colour)) <= 1 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= 1;
+  };
+  const auto drawn = std::find_if(counts.keyBegin(), counts.keyEnd(), near);
+  if (drawn == counts.keyEnd()) {
+    return 1;
+  }
+  const QRgb background =
+      std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  return Contrast(*drawn, background);
+}
+
 }  // namespace zendaro

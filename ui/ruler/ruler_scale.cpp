@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "figures.h"
+#include "look.h"
 #include "number_text.h"
 #include "qt_text.h"
 
@@ -34,6 +35,8 @@ constexpr double kBandFrom = 0.46;
 constexpr double kBandTo = 0.56;
 constexpr double kEndFrom = 0.42;
 constexpr double kEndTo = 0.60;
+// What the band and the focus frame stand out from the scale's fill by, at least: WCAG's 3:1.
+constexpr double kBarContrast = 3;
 constexpr int kLabelGap = 2;  // device pixels between a mark and its number
 constexpr int kLargeStep = 10;
 constexpr int kSpanDecimals = 1;
@@ -257,14 +260,18 @@ void RulerScale::paintEvent(QPaintEvent* /*event*/) {
     label(origin / 2, Share(thickness, kCentimetreMark) + kLabelGap, kCentimetres, false);
     label(origin / 2, Share(thickness, kInchMark) + kLabelGap, kInches, true);
   }
+  // The palette's highlight, as far as it stands out from the fill: some schemes make the two
+  // alike.
+  const QColor bar = StandingOut(palette().color(QPalette::Highlight),
+                                 palette().color(QPalette::Base), kBarContrast);
   const int bandFrom = Share(thickness, kBandFrom);
   painter.fillRect(layout.Placed(origin, bandFrom, bar_, Share(thickness, kBandTo) - bandFrom),
-                   palette().color(QPalette::Highlight));
+                   bar);
   const int endFrom = Share(thickness, kEndFrom);
   painter.fillRect(layout.Placed(origin + bar_, endFrom, 1, Share(thickness, kEndTo) - endFrom),
                    ink);
   if (hasFocus()) {
-    painter.setPen(palette().color(QPalette::Highlight));
+    painter.setPen(bar);
     painter.drawRect(layout.Placed(0, 0, length - 1, thickness - 1));
   }
 }

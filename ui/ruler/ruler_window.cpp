@@ -18,6 +18,7 @@
 #include "screen_entries.h"
 #include "small_screens.h"
 #include "titles.h"
+#include "visible_boundaries.h"
 
 namespace zendaro {
 
@@ -146,9 +147,9 @@ RulerWindow::RulerWindow(const ResultsOnScreen& results, std::u16string separato
   }
   object_->addItem(kTypedLength);
   form->addRow(kObjectCaption, object_);
-  acrossLength_ = new QLineEdit(this);
+  acrossLength_ = new OutlinedLineEdit(this);
   form->addRow(kAcrossCaption, acrossLength_);
-  downLength_ = new QLineEdit(this);
+  downLength_ = new OutlinedLineEdit(this);
   form->addRow(kDownCaption, downLength_);
   trueSize_ = Sentence(this);
   trueSize_->setAccessibleName(kTrueSizeName);

@@ -68,4 +68,15 @@ QColor BoundaryOn(const QPalette& palette, double ratio) {
   return text;
 }
 
+QColor StandingOut(const QColor& colour, const QColor& ground, double ratio) {
+  const QColor ink = InkOn(ground);
+  for (int step = 0; step < kBlendSteps; ++step) {
+    const QColor shade = Blend(colour, ink, static_cast<double>(step) / kBlendSteps);
+    if (ContrastRatio(ground, shade) >= ratio) {
+      return shade;
+    }
+  }
+  return ink;
+}
+
 }  // namespace zendaro

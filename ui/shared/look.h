@@ -27,4 +27,8 @@ QColor InkOn(const QColor& background);
 // antialiased stroke needs some more, as its edge pixels take some of what lies under them.
 QColor BoundaryOn(const QPalette& palette, double ratio);
 
+// `colour` where it stands out from `ground` by at least `ratio`; else the nearest shade of it, on
+// the way to the ink on `ground`, that does.
+QColor StandingOut(const QColor& colour, const QColor& ground, double ratio);
+
 }  // namespace zendaro
