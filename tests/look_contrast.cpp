@@ -2,12 +2,13 @@
 // its grab after a compute with the focus on the button: each control's boundary and state
 // against what it is drawn on (at least 3:1), and its text (at least 4.5:1). Then, after two
 // computes, "Altri dati" likewise: its titles, captions, figures, remark and drawing; then the
-// ruler on a compute of the screen: its sentences, captions, length boxes, marks and bar.
+// diagonals for each scale: headings, captions, the workspace box and the tables; then the ruler
+// on a compute of the screen: its sentences, captions, length boxes, marks and bar.
 //   look_contrast [--qt6ct SCHEME] [--save OUT.png]
 // Prints one line per element and fails if any is below its floor; --save writes the main
-// window's grab to OUT.png and the others' beside it, to OUT-altri.png and OUT-righello.png. With
-// --qt6ct it starts under the qt6ct platform theme in that colour scheme, with settings of its
-// own; without qt6ct it skips (status 77), except on CI.
+// window's grab to OUT.png and the others' beside it, to OUT-altri.png, OUT-diagonali.png and
+// OUT-righello.png. With --qt6ct it starts under the qt6ct platform theme in that colour scheme,
+// with settings of its own; without qt6ct it skips (status 77), except on CI.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -36,6 +38,7 @@
 #include "qt6ct_settings.h"
 #include "ruler_scale.h"
 #include "ruler_window.h"
+#include "scale_ranges_window.h"
 #include "screens_drawing.h"
 
 namespace zendaro {
@@ -281,28 +284,29 @@ QList<QRect> DrawingLabels(const Measure& m) {
   return labels;
 }
 
-// Each cell of the desktops' table, the headers' too, inside its grid lines.
+// Each cell of the tables shown, their headers' too, inside its grid lines.
 QList<QRect> TableCells(const Measure& m, bool headers) {
   QList<QRect> cells;
-  const auto* table = m.Window().findChild<DesktopTable*>();
-  if (table == nullptr) {
-    return cells;
-  }
-  const QHeaderView* header = table->horizontalHeader();
-  for (int column = 0; column < table->columnCount(); ++column) {
-    if (headers) {
-      const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
-                          header->height());
-      cells << m.Rect(header->viewport(), section.adjusted(2, 2, -2, -2));
+  for (const QTableWidget* table : m.Window().findChildren<QTableWidget*>()) {
+    if (!table->isVisible()) {
       continue;
     }
-    for (int row = 0; row < table->rowCount(); ++row) {
-      // An older release hidden is not drawn.
-      if (table->isRowHidden(row)) {
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column) {
+      if (headers) {
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                            header->height());
+        cells << m.Rect(header->viewport(), section.adjusted(2, 2, -2, -2));
         continue;
       }
-      const QRect cell = table->visualRect(table->model()->index(row, column));
-      cells << m.Rect(table->viewport(), cell.adjusted(2, 2, -2, -2));
+      for (int row = 0; row < table->rowCount(); ++row) {
+        // An older release hidden is not drawn.
+        if (table->isRowHidden(row)) {
+          continue;
+        }
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        cells << m.Rect(table->viewport(), cell.adjusted(2, 2, -2, -2));
+      }
     }
   }
   return cells;
@@ -388,6 +392,21 @@ const Element kRuler[] = {
     {"scale's bar, on its fill", kBoundaryFloor, WeakestBar},
 };
 
+const Element kScaleRanges[] = {
+    {"heading and sentence text on the face", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, false)); }},
+    {"caption text on the face", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, true)); }},
+    {"workspace box edge, on the face", kBoundaryFloor,
+     [](const Measure& m) {
+       return Weakest(FigureBoxes(m), [&m](const QRect& box) { return m.Edge(box, 4); });
+     }},
+    {"tables' text, on their cells", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, TableCells(m, false)); }},
+    {"tables' titles, on their fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, TableCells(m, true)); }},
+};
+
 // Prints one line per element under `title`; the number of elements below their floor.
 int Report(const char* title, const Measure& measure, std::span<const Element> elements) {
   std::printf("%s\n", title);
@@ -433,6 +452,22 @@ int MeasureMoreFigures(Form1Window& window, const QString& save) {
   return Report("Altri dati", measure, kMoreFigures);
 }
 
+// On the entries' resolution, every desktop's table; all of it, as the screen may show a part.
+int MeasureScaleRanges(Form1Window& window, const QString& save) {
+  window.Actions().scaleRanges->trigger();
+  auto* ranges = window.findChild<ScaleRangesWindow*>(QStringLiteral("ScaleRanges"));
+  if (ranges == nullptr || !ActiveForItsWidgets(*ranges)) {
+    std::fputs("the diagonals' window did not take the focus\n", stderr);
+    return 1;
+  }
+  QCoreApplication::sendPostedEvents();  // what the opening posted
+  QWidget& face = *ranges->findChild<QScrollArea*>()->widget();
+  const Measure measure(face, GrabOf(face, SavedAs(save, QStringLiteral("-diagonali"))));
+  const int failures = Report("Diagonali per ogni scala", measure, kScaleRanges);
+  ranges->close();
+  return failures;
+}
+
 // On a compute of the screen it stands on, so that its scales are drawn whatever size the server
 // reports.
 int MeasureRuler(Form1Window& window, const QString& save) {
@@ -476,10 +511,9 @@ int Run(const QString& save) {
   QCoreApplication::sendPostedEvents();  // what the activation and the focus posted
   const Measure measure(program.window, GrabOf(program.window, save));
   const int failures = Report("main window", measure, kMainWindow);
-  return failures + MeasureMoreFigures(program.window, save) + MeasureRuler(program.window, save) ==
-                 0
-             ? 0
-             : 1;
+  const int others = MeasureMoreFigures(program.window, save) +
+                     MeasureScaleRanges(program.window, save) + MeasureRuler(program.window, save);
+  return failures + others == 0 ? 0 : 1;
 }
 
 }  // namespace

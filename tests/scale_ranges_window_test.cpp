@@ -16,7 +16,6 @@
 #include "more_figures_opened.h"
 #include "popup_menu.h"
 #include "range_table.h"
-#include "regional.h"
 #include "scale_ranges_window.h"
 #include "small_screens.h"
 #include "window_fixture.h"
@@ -66,10 +65,8 @@ class ScaleRangesWindowTest : public WindowFixture {
     return nullptr;
   }
 
-  // A decimal as the regional settings write it.
-  static QString Regional(QString text) {
-    return text.replace(u'.', QString::fromStdU16String(RegionalDecimalSeparator()));
-  }
+  // A decimal as the program writes it, with the separator it was given, whatever the region.
+  static QString Written(QString text) { return text.replace(u'.', u','); }
 };
 
 TEST_F(ScaleRangesWindowTest, CtrlDOpensItFromEitherWindow) {
@@ -180,7 +177,7 @@ TEST_F(ScaleRangesWindowTest, ADesktopsTableReadCellByCell) {
   ASSERT_LT(row, table->rowCount());
   EXPECT_EQ(cells->rowDescription(row), "200 %");
   const QStringList expected = {"200 %", "1920×1080", "sì",
-                                Regional("da 14.5″ a 17.7″ e da 20.0″ a 21.8″")};
+                                Written("da 14.5″ a 17.7″ e da 20.0″ a 21.8″")};
   for (int column = 0; column < titles.size(); ++column) {
     EXPECT_EQ(cells->cellAt(row, column)->text(QAccessible::Name), expected[column]) << column;
   }
@@ -191,7 +188,7 @@ TEST_F(ScaleRangesWindowTest, CtrlCCopiesTheLinesOfTheRowsSelected) {
   OpenOn("3840×2160", "Hyprland");
   RangeTable* table = TableNamed("3840×2160, Hyprland");
   ASSERT_NE(table, nullptr);
-  const QString all = Regional(
+  const QString all = Written(
       "3840×2160, Hyprland: 200 % (1920×1080, nitida) da 7.0″ a 22.0″\n"
       "3840×2160, Hyprland: 150 % (2560×1440, nitida) da 22.1″ a 31.4″\n"
       "3840×2160, Hyprland: 100 % (3840×2160, nitida) da 31.5″ a 100.0″");
@@ -301,7 +298,7 @@ TEST_F(ScaleRangesWindowTest, TheFilterByWorkspace) {
   }
   workspace->setText("1920×1080");
   const QString line = filtered->SelectedLines();
-  EXPECT_TRUE(line.contains(Regional(
+  EXPECT_TRUE(line.contains(Written(
       "3840×2160, GNOME 50: 200 % (1920×1080, nitida) da 14.5″ a 17.7″ e da 20.0″ a 21.8″")))
       << line.toStdString();
   EXPECT_FALSE(line.contains("Plasma"));

@@ -116,7 +116,8 @@ void Form1Window::ResultsChanged() {
 // window reads the results on screen as it opens.
 void Form1Window::OpenScaleRanges() {
   if (scaleRanges_ == nullptr) {
-    scaleRanges_ = new ScaleRangesWindow(model_.Results(), *this, actions_);
+    scaleRanges_ =
+        new ScaleRangesWindow(model_.Results(), form_.DecimalSeparator(), *this, actions_);
     connect(this, &Form1Window::resultsChanged, scaleRanges_, &ScaleRangesWindow::Follow);
   }
   scaleRanges_->Open();

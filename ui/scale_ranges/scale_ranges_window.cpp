@@ -5,16 +5,17 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "accessibility.h"
 #include "after_repaint.h"
 #include "known_desktops.h"
 #include "look.h"
 #include "qt_text.h"
-#include "regional.h"
 #include "scale_range_texts.h"
 #include "small_screens.h"
 #include "titles.h"
+#include "visible_boundaries.h"
 #include "workspace_filter.h"
 
 namespace zendaro {
@@ -74,12 +75,12 @@ std::vector<RangeTable::Row> RowsOf(const std::vector<SharpRangeRow>& found) {
 
 }  // namespace
 
-ScaleRangesWindow::ScaleRangesWindow(const ResultsOnScreen& results, QWidget& owner,
-                                     const WindowActions& actions)
+ScaleRangesWindow::ScaleRangesWindow(const ResultsOnScreen& results, std::u16string separator,
+                                     QWidget& owner, const WindowActions& actions)
     : QWidget(&owner, Qt::Window),
       results_(results),
       menuActions_({actions.copyAll, actions.moreFigures}),
-      separator_(RegionalDecimalSeparator()) {
+      separator_(std::move(separator)) {
   ReadAsWindowForAssistiveTechnology(staticMetaObject);
   setObjectName(QStringLiteral("ScaleRanges"));
   setWindowTitle(ScaleRangesTitle());
@@ -131,7 +132,7 @@ QWidget* ScaleRangesWindow::BuildFilter() {
   layout->setContentsMargins({});
   layout->addWidget(Heading(kFilterTitle, filter));
   auto* form = new QFormLayout;
-  workspace_ = new QLineEdit(filter);
+  workspace_ = new OutlinedLineEdit(filter);
   workspace_->setPlaceholderText(kWorkspaceExample);
   form->addRow(kWorkspaceCaption, workspace_);
   layout->addLayout(form);

@@ -23,7 +23,9 @@ class ScaleRangesWindow : public QWidget {
   Q_OBJECT
 
  public:
-  ScaleRangesWindow(const ResultsOnScreen& results, QWidget& owner, const WindowActions& actions);
+  // Its diagonals written with `separator`, as the main window writes its results.
+  ScaleRangesWindow(const ResultsOnScreen& results, std::u16string separator, QWidget& owner,
+                    const WindowActions& actions);
 
   // Offers the resolution of the results on screen first, now or when it next opens; connected to
   // each change of them.
