@@ -21,6 +21,9 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The program's settings and its list of screens compared, of the run's own: every run starts as
+# a first one, and the user's list gains no screen of the bench's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 summary=("| condition | map | first paint | peak RSS |" "| --- | --- | --- | --- |")
 settled=("| condition | click to settled | opening over own start | peak RSS |" "| --- | --- | --- | --- |")
 notes=()

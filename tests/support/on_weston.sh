@@ -17,6 +17,8 @@ work=$(mktemp -d)
 compositor=
 trap '[ -n "$compositor" ] && kill "$compositor" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
+# A data folder of its own too, for the list of screens compared.
+export XDG_DATA_HOME=$work/data
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=wayland-zendaro-$$
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \

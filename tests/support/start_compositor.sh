@@ -80,8 +80,8 @@ start_compositor() {
   return 1
 }
 
-# A private session for a test on compositor NAME: XDG_RUNTIME_DIR under the caller's empty folder
-# WORK, a session bus of its own (which mutter, KWin and the accessibility bus start from) and the
+# A private session for a test on compositor NAME: XDG_RUNTIME_DIR and XDG_DATA_HOME under the
+# caller's empty folder WORK, a session bus of its own (which mutter, KWin and the accessibility bus start from) and the
 # compositor, their pids added to the caller's array `pids`. Where the compositor is not installed
 # or does not start, ends the caller: under CI, which installs them all, a fault; elsewhere a skip
 # (status 77) that says which and why.
@@ -90,6 +90,8 @@ start_compositor_session() {
   local name=$1 work=$2 outputs=${3:-one}
   [ -n "${compositor_binaries[$name]:-}" ] || { echo "no such compositor: $name" >&2; exit 2; }
   export XDG_RUNTIME_DIR=$work/runtime
+  # A data folder of its own too, for the list of screens compared.
+  export XDG_DATA_HOME=$work/data
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   mkdir -m 0755 "$work/compositor"
   unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
