@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -225,6 +226,27 @@ TEST_F(ComparedScreensBeforeOpeningTest, HoldsTheComputesBeforeItAndTellsAFilePu
   EXPECT_EQ(compared->Table()->model()->rowCount(), 2);
   EXPECT_TRUE(compared->Problem().contains(path + ".illeggibile"))
       << compared->Problem().toStdString();
+  compared->close();
+}
+
+// The screen of the compute on screen stays the current row, drawn bold, as the window first
+// opens and as another desktop is chosen.
+TEST_F(ComparedScreensBeforeOpeningTest, TheScreenOnScreenStaysCurrent) {
+  QFile::remove(ScreensFile::DefaultPath());
+  ASSERT_TRUE(ComputeInWindow(program.window, "27", "2560", "1440"));
+  ASSERT_TRUE(ComputeInWindow(program.window, "24", "1920", "1080"));
+  program.window.Actions().comparedScreens->trigger();
+  auto* compared = program.window.findChild<ComparedScreensWindow*>("ComparedScreens");
+  ASSERT_NE(compared, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(compared));
+  const QTableView* table = compared->Table();
+  const auto current = [table] {
+    return table->model()->index(table->currentIndex().row(), 0).data().toString();
+  };
+  EXPECT_EQ(current(), "24");
+  auto* desktops = compared->findChild<QComboBox*>();
+  desktops->setCurrentIndex((desktops->currentIndex() + 1) % desktops->count());
+  EXPECT_EQ(current(), "24");
   compared->close();
 }
 

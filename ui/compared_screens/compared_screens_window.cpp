@@ -201,7 +201,7 @@ void ComparedScreensWindow::Show(const ScreensFile::Outcome& outcome) {
   model_->SetRows(outcome.list.Rows());
   if (current) {
     if (const std::optional<std::size_t> row = outcome.list.Find(*current)) {
-      table_->setCurrentIndex(sorted_->mapFromSource(model_->index(static_cast<int>(*row), 0)));
+      MakeCurrent(*row);
     }
   }
   table_->resizeColumnsToContents();
@@ -217,9 +217,17 @@ void ComparedScreensWindow::Add(const Figures& screen) {
   // The screen just computed is the one drawn bold.
   for (std::size_t i = 0; i < model_->Rows().size(); ++i) {
     if (SameScreen(model_->Rows()[i].figures, screen)) {
-      table_->setCurrentIndex(sorted_->mapFromSource(model_->index(static_cast<int>(i), 0)));
+      MakeCurrent(i);
     }
   }
+}
+
+// Drawn bold, and where the keys start from, but not selected: Ctrl+C, Delete and the menu act on
+// what the user selected, all rows where nothing is.
+void ComparedScreensWindow::MakeCurrent(std::size_t row) {
+  table_->selectionModel()->setCurrentIndex(
+      sorted_->mapFromSource(model_->index(static_cast<int>(row), 0)),
+      QItemSelectionModel::NoUpdate);
 }
 
 void ComparedScreensWindow::Tell(const QString& problem) {

@@ -57,6 +57,7 @@ class ComparedScreensWindow : public QWidget {
   void Show(const ScreensFile::Outcome& outcome);
   void BuildFace();
   void FillDesktops();
+  void MakeCurrent(std::size_t row);
   void Redraw();
   void OpenMenu(QPoint where);
   void Export();

@@ -16,10 +16,14 @@ void ScreensTableModel::SetRows(std::vector<ComputeRecord> rows) {
   endResetModel();
 }
 
+// The same rows, other cells: the selection and the current row stay.
 void ScreensTableModel::SetDesktop(const KnownDesktop& desktop) {
-  beginResetModel();
   desktop_ = &desktop;
-  endResetModel();
+  const int last = columnCount() - 1;
+  emit headerDataChanged(Qt::Horizontal, 0, last);
+  if (!rows_.empty()) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, last));
+  }
 }
 
 int ScreensTableModel::rowCount(const QModelIndex& parent) const {
