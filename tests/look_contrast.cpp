@@ -2,13 +2,14 @@
 // its grab after a compute with the focus on the button: each control's boundary and state
 // against what it is drawn on (at least 3:1), and its text (at least 4.5:1). Then, after two
 // computes, "Altri dati" likewise: its titles, captions, figures, remark and drawing; then the
-// diagonals for each scale: headings, captions, the workspace box and the tables; then the ruler
-// on a compute of the screen: its sentences, captions, length boxes, marks and bar.
+// diagonals for each scale: headings, captions, the workspace box and the tables; the list of
+// screens: its sentences, table and drawing; then the ruler on a compute of the screen: its
+// sentences, captions, length boxes, marks and bar.
 //   look_contrast [--qt6ct SCHEME] [--save OUT.png]
 // Prints one line per element and fails if any is below its floor; --save writes the main
-// window's grab to OUT.png and the others' beside it, to OUT-altri.png, OUT-diagonali.png and
-// OUT-righello.png. With --qt6ct it starts under the qt6ct platform theme in that colour scheme,
-// with settings of its own; without qt6ct it skips (status 77), except on CI.
+// window's grab to OUT.png and the others' beside it, to OUT-altri.png, OUT-diagonali.png,
+// OUT-schermi.png and OUT-righello.png. With --qt6ct it starts under the qt6ct platform theme in
+// that colour scheme, with settings of its own; without qt6ct it skips (status 77), except on CI.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -21,7 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -29,6 +30,8 @@
 #include <span>
 #include <vector>
 
+#include "all_screens_drawing.h"
+#include "compared_screens_window.h"
 #include "contrast.h"
 #include "desktop_table.h"
 #include "graphical_push_button.h"
@@ -40,6 +43,7 @@
 #include "ruler_window.h"
 #include "scale_ranges_window.h"
 #include "screens_drawing.h"
+#include "screens_table_view.h"
 
 namespace zendaro {
 namespace {
@@ -222,11 +226,12 @@ QList<QRect> GroupTitles(const Measure& m) {
   return titles;
 }
 
-// Captions name a figure box; the remarks are the other labels. An empty one draws nothing.
+// Captions name a figure box; the remarks are the other labels. An empty or hidden one draws
+// nothing.
 QList<QRect> Labels(const Measure& m, bool captions) {
   QList<QRect> labels;
   for (const QLabel* label : m.Window().findChildren<QLabel*>()) {
-    if ((label->buddy() != nullptr) == captions && !label->text().isEmpty()) {
+    if ((label->buddy() != nullptr) == captions && !label->text().isEmpty() && label->isVisible()) {
       labels << m.Rect(label);
     }
   }
@@ -284,28 +289,34 @@ QList<QRect> DrawingLabels(const Measure& m) {
   return labels;
 }
 
-// Each cell of the tables shown, their headers' too, inside its grid lines.
+// Each cell of the tables shown that has a text, their headers' too, inside its grid lines; of a
+// table scrolled, those its viewport shows whole.
 QList<QRect> TableCells(const Measure& m, bool headers) {
   QList<QRect> cells;
-  for (const QTableWidget* table : m.Window().findChildren<QTableWidget*>()) {
+  const auto shown = [&cells, &m](const QWidget* viewport, const QRect& cell) {
+    const QRect inside = cell.adjusted(2, 2, -2, -2);
+    if (viewport->rect().contains(inside)) {
+      cells << m.Rect(viewport, inside);
+    }
+  };
+  for (const QTableView* table : m.Window().findChildren<QTableView*>()) {
     if (!table->isVisible()) {
       continue;
     }
     const QHeaderView* header = table->horizontalHeader();
-    for (int column = 0; column < table->columnCount(); ++column) {
+    const QAbstractItemModel* model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
       if (headers) {
-        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
-                            header->height());
-        cells << m.Rect(header->viewport(), section.adjusted(2, 2, -2, -2));
+        shown(header->viewport(), QRect(header->sectionViewportPosition(column), 0,
+                                        header->sectionSize(column), header->height()));
         continue;
       }
-      for (int row = 0; row < table->rowCount(); ++row) {
+      for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
         // An older release hidden is not drawn.
-        if (table->isRowHidden(row)) {
-          continue;
+        if (!table->isRowHidden(row) && !index.data().toString().isEmpty()) {
+          shown(table->viewport(), table->visualRect(index));
         }
-        const QRect cell = table->visualRect(table->model()->index(row, column));
-        cells << m.Rect(table->viewport(), cell.adjusted(2, 2, -2, -2));
       }
     }
   }
@@ -366,12 +377,67 @@ double WeakestBar(const Measure& m) {
   double weakest = 21;
   for (const RulerScale* scale : m.Window().findChildren<RulerScale*>()) {
     const QPalette& palette = scale->palette();
-    const QColor bar = StandingOut(palette.color(QPalette::Highlight),
-                                   palette.color(QPalette::Base), kBoundaryFloor);
+    const QColor bar =
+        StandingOut(palette.color(QPalette::Highlight), palette.color(QPalette::Base));
     weakest = std::min(weakest, m.Drawn(m.Rect(scale), bar.rgb()));
   }
   return weakest;
 }
+
+// Each listed screen's right edge, the middle third of it, where its label does not run.
+QList<QRect> ListedEdges(const Measure& m, bool selected) {
+  QList<QRect> edges;
+  const auto* drawing = m.Window().findChild<AllScreensDrawing*>();
+  if (drawing == nullptr) {
+    return edges;
+  }
+  for (const AllScreensDrawing::Outline& outline : drawing->Outlines()) {
+    if (outline.selected == selected) {
+      const QRectF& r = outline.rect;
+      // Wide enough that the fill, not the bold line, is its commonest colour.
+      edges << m.Rect(drawing, QRect(qRound(r.right()) - 5, qRound(r.top() + r.height() / 3), 11,
+                                     qRound(r.height() / 3)));
+    }
+  }
+  return edges;
+}
+
+QList<QRect> ListedLabels(const Measure& m) {
+  QList<QRect> labels;
+  const auto* drawing = m.Window().findChild<AllScreensDrawing*>();
+  for (const AllScreensDrawing::Outline& outline : drawing->Outlines()) {
+    if (!outline.labelRect.isEmpty()) {
+      labels << m.Rect(drawing, outline.labelRect.toAlignedRect());
+    }
+  }
+  return labels;
+}
+
+const Element kComparedScreens[] = {
+    {"caption text on the face", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, Labels(m, true)); }},
+    {"list's text, on its cells", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, TableCells(m, false)); }},
+    {"list's titles, on their fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, TableCells(m, true)); }},
+    {"drawing's outlines, on its fill", kBoundaryFloor,
+     [](const Measure& m) {
+       const QPalette& palette = m.Window().findChild<AllScreensDrawing*>()->palette();
+       return Weakest(ListedEdges(m, false), [&m, &palette](const QRect& edge) {
+         return m.Drawn(edge, palette.color(QPalette::Text).rgb());
+       });
+     }},
+    {"drawing's selected outline, on its fill", kBoundaryFloor,
+     [](const Measure& m) {
+       const QPalette& palette = m.Window().findChild<AllScreensDrawing*>()->palette();
+       const QColor selected =
+           StandingOut(palette.color(QPalette::Highlight), palette.color(QPalette::Base));
+       return Weakest(ListedEdges(m, true),
+                      [&m, &selected](const QRect& edge) { return m.Drawn(edge, selected.rgb()); });
+     }},
+    {"drawing's labels, on its fill", kTextFloor,
+     [](const Measure& m) { return WeakestText(m, ListedLabels(m)); }},
+};
 
 const Element kRuler[] = {
     {"sentence text on the face", kTextFloor,
@@ -468,6 +534,23 @@ int MeasureScaleRanges(Form1Window& window, const QString& save) {
   return failures;
 }
 
+// Every screen computed so far, the last drawn bold, one selected.
+int MeasureComparedScreens(Form1Window& window, const QString& save) {
+  window.Actions().comparedScreens->trigger();
+  auto* compared = window.findChild<ComparedScreensWindow*>(QStringLiteral("ComparedScreens"));
+  if (compared == nullptr || !ActiveForItsWidgets(*compared)) {
+    std::fputs("the list of screens did not take the focus\n", stderr);
+    return 1;
+  }
+  // A row selected, as a user selects one, so that the selection's colours are measured too.
+  compared->Table()->selectRow(0);
+  QCoreApplication::sendPostedEvents();  // what the opening and the selection posted
+  const Measure measure(*compared, GrabOf(*compared, SavedAs(save, QStringLiteral("-schermi"))));
+  const int failures = Report("Schermi confrontati", measure, kComparedScreens);
+  compared->close();
+  return failures;
+}
+
 // On a compute of the screen it stands on, so that its scales are drawn whatever size the server
 // reports.
 int MeasureRuler(Form1Window& window, const QString& save) {
@@ -511,8 +594,9 @@ int Run(const QString& save) {
   QCoreApplication::sendPostedEvents();  // what the activation and the focus posted
   const Measure measure(program.window, GrabOf(program.window, save));
   const int failures = Report("main window", measure, kMainWindow);
-  const int others = MeasureMoreFigures(program.window, save) +
-                     MeasureScaleRanges(program.window, save) + MeasureRuler(program.window, save);
+  const int others =
+      MeasureMoreFigures(program.window, save) + MeasureScaleRanges(program.window, save) +
+      MeasureComparedScreens(program.window, save) + MeasureRuler(program.window, save);
   return failures + others == 0 ? 0 : 1;
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "look.h"
+
 namespace zendaro {
 
 namespace {
@@ -166,7 +168,10 @@ std::vector<AllScreensDrawing::Outline> AllScreensDrawing::Outlines() const {
 void AllScreensDrawing::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
   const QColor ink = palette().color(QPalette::Text);
-  const QColor highlight = palette().color(QPalette::Highlight);
+  // The palette's highlight, as far as it stands out from the fill: some schemes make the two
+  // alike.
+  const QColor highlight =
+      StandingOut(palette().color(QPalette::Highlight), palette().color(QPalette::Base));
   painter.fillRect(rect(), palette().color(QPalette::Base));
   // The legend: a sample of each line with its name.
   const double margin = fontMetrics().height() * kMarginLines;

@@ -21,6 +21,7 @@
 #include "compared_screens_table.h"
 #include "compared_screens_text.h"
 #include "desktop_session.h"
+#include "legible_selection.h"
 #include "look.h"
 #include "qt_text.h"
 #include "screens_table_model.h"
@@ -113,6 +114,7 @@ void ComparedScreensWindow::BuildFace() {
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(ScreensTableModel::SortRole);
   table_ = new ScreensTableView(nullptr);
+  MakeSelectionLegible(*table_);
   table_->setAccessibleName(kTableName);
   table_->setModel(sorted_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);

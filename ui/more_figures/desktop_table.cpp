@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "clipboard.h"
+#include "legible_selection.h"
 #include "menu_copy.h"
 #include "qt_text.h"
 
@@ -108,6 +109,7 @@ DesktopTable::DesktopTable(const std::vector<DesktopRow>& rows, const WindowActi
     : QTableWidget(static_cast<int>(rows.size()), static_cast<int>(kTitles.size()), parent),
       actions_(actions) {
   setHorizontalHeader(new WrappingHeader(this));
+  MakeSelectionLegible(*this);
   for (int row = 0; row < rowCount(); ++row) {
     const DesktopRow& desktop = rows[static_cast<std::size_t>(row)];
     setVerticalHeaderItem(row, new QTableWidgetItem(RowName(desktop)));

@@ -35,8 +35,6 @@ constexpr double kBandFrom = 0.46;
 constexpr double kBandTo = 0.56;
 constexpr double kEndFrom = 0.42;
 constexpr double kEndTo = 0.60;
-// What the band and the focus frame stand out from the scale's fill by, at least: WCAG's 3:1.
-constexpr double kBarContrast = 3;
 constexpr int kLabelGap = 2;  // device pixels between a mark and its number
 constexpr int kLargeStep = 10;
 constexpr int kSpanDecimals = 1;
@@ -262,8 +260,8 @@ void RulerScale::paintEvent(QPaintEvent* /*event*/) {
   }
   // The palette's highlight, as far as it stands out from the fill: some schemes make the two
   // alike.
-  const QColor bar = StandingOut(palette().color(QPalette::Highlight),
-                                 palette().color(QPalette::Base), kBarContrast);
+  const QColor bar =
+      StandingOut(palette().color(QPalette::Highlight), palette().color(QPalette::Base));
   const int bandFrom = Share(thickness, kBandFrom);
   painter.fillRect(layout.Placed(origin, bandFrom, bar_, Share(thickness, kBandTo) - bandFrom),
                    bar);

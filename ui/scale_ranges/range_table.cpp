@@ -8,6 +8,7 @@
 #include <set>
 
 #include "clipboard.h"
+#include "legible_selection.h"
 #include "menu_copy.h"
 
 namespace zendaro {
@@ -16,6 +17,7 @@ RangeTable::RangeTable(const QString& title, const QStringList& columns, QWidget
     : QTableWidget(0, static_cast<int>(columns.size()), parent) {
   setHorizontalHeaderLabels(columns);
   setAccessibleName(title);
+  MakeSelectionLegible(*this);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setTabKeyNavigation(false);

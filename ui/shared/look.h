@@ -27,8 +27,12 @@ QColor InkOn(const QColor& background);
 // antialiased stroke needs some more, as its edge pixels take some of what lies under them.
 QColor BoundaryOn(const QPalette& palette, double ratio);
 
+// What a part of a drawing or a control stands out from what it is drawn on by, at least: WCAG's
+// ratio for anything that tells a part or a state apart.
+inline constexpr double kPartContrast = 3;
+
 // `colour` where it stands out from `ground` by at least `ratio`; else the nearest shade of it, on
 // the way to the ink on `ground`, that does.
-QColor StandingOut(const QColor& colour, const QColor& ground, double ratio);
+QColor StandingOut(const QColor& colour, const QColor& ground, double ratio = kPartContrast);
 
 }  // namespace zendaro
