@@ -23,19 +23,29 @@ inline double Contrast(QRgb a, QRgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Text drawn on a plain background: the background is the commonest colour in `area`, the text
-// the colour that stands out most from it, which the core of a bold stroke reaches.
-inline double TextContrast(const QImage& image, const QRect& area) {
+// How many pixels of `area` have each colour.
+inline QMap<QRgb, int> ColourCounts(const QImage& image, const QRect& area) {
   QMap<QRgb, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
       ++counts[image.pixel(x, y)];
     }
   }
-  const QRgb background =
-      std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                       [](const auto& a, const auto& b) { return a.second < b.second; })
-          ->first;
+  return counts;
+}
+
+// The plain background of what is drawn in an area: its commonest colour.
+inline QRgb Commonest(const QMap<QRgb, int>& counts) {
+  return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// Text drawn on a plain background: the text is the colour that stands out most from it, which
+// the core of a bold stroke reaches.
+inline double TextContrast(const QImage& image, const QRect& area) {
+  const QMap<QRgb, int> counts = ColourCounts(image, area);
+  const QRgb background = Commonest(counts);
   double best = 1;
   for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it) {
     best = std::max(best, Contrast(*it, background));
@@ -43,29 +53,17 @@ inline double TextContrast(const QImage& image, const QRect& area) {
   return best;
 }
 
-// A fill of `colour` drawn on a plain background, the commonest colour in `area`; 1 where no
-// pixel of `area` has that colour, within the rounding of its channels to 8 bits.
+// A fill of `colour` drawn on a plain background; 1 where no pixel of `area` has that colour,
+// within the rounding of its channels to 8 bits.
 inline double DrawnContrast(const QImage& image, const QRect& area, QRgb colour) {
-  QMap<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
+  const QMap<QRgb, int> counts = ColourCounts(image, area);
   const auto near = [colour](QRgb pixel) {
     return std::abs(qRed(pixel) - qRed(colour)) <= 1 &&
            std::abs(qGreen(pixel) - qGreen(colour)) <= 1 &&
            std::abs(qBlue(pixel) - qBlue(colour)) <= 1;
   };
   const auto drawn = std::find_if(counts.keyBegin(), counts.keyEnd(), near);
-  if (drawn == counts.keyEnd()) {
-    return 1;
-  }
-  const QRgb background =
-      std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                       [](const auto& a, const auto& b) { return a.second < b.second; })
-          ->first;
-  return Contrast(*drawn, background);
+  return drawn == counts.keyEnd() ? 1 : Contrast(*drawn, Commonest(counts));
 }
 
 }  // namespace zendaro
