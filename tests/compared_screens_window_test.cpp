@@ -14,13 +14,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
 #include "all_screens_drawing.h"
 #include "compared_screens_file.h"
 #include "compared_screens_window.h"
 #include "desktop_session.h"
 #include "more_figures_opened.h"
+#include "paint_watch.h"
 #include "popup_menu.h"
 #include "screens_table_view.h"
 #include "window_fixture.h"
@@ -250,28 +250,15 @@ TEST_F(ComparedScreensBeforeOpeningTest, TheScreenOnScreenStaysCurrent) {
   compared->close();
 }
 
-// Whether the list's file was there when the widget it watches was first painted.
-class FileAtFirstPaint : public QObject {
- public:
-  std::optional<bool> existed;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !existed) {
-      existed = QFile::exists(ScreensFile::DefaultPath());
-    }
-    return false;
-  }
-};
-
 // The list's file is written once the compute's results are painted, which do not wait for it.
 TEST_F(ComparedScreensBeforeOpeningTest, TheFileIsWrittenOnceTheResultsArePainted) {
   QFile::remove(ScreensFile::DefaultPath());
-  FileAtFirstPaint watch;
+  bool writtenBefore = false;
+  FirstPaint watch([&writtenBefore] { writtenBefore = QFile::exists(ScreensFile::DefaultPath()); });
   Find("Label11")->installEventFilter(&watch);
   QTest::mouseClick(Find("Command1"), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&watch] { return watch.existed.has_value(); }));
-  EXPECT_FALSE(*watch.existed);
+  ASSERT_TRUE(QTest::qWaitFor([&watch] { return watch.Happened(); }));
+  EXPECT_FALSE(writtenBefore);
   EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(ScreensFile::DefaultPath()); }));
 }
 

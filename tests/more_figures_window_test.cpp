@@ -22,7 +22,7 @@
 #include "more_figures_opened.h"
 #include "more_figures_sheet.h"
 #include "more_figures_window.h"
-#include "paint_counter.h"
+#include "paint_watch.h"
 #include "popup_menu.h"
 #include "qt_text.h"
 #include "screens_drawing.h"

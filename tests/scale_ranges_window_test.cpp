@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
-#include <optional>
 #include <set>
 #include <vector>
 
 #include "more_figures_opened.h"
+#include "paint_watch.h"
 #include "popup_menu.h"
 #include "range_table.h"
 #include "scale_ranges_window.h"
@@ -117,37 +117,20 @@ TEST_F(ScaleRangesWindowTest, OffersTheEntriesResolutionFirst) {
   EXPECT_EQ(resolution->findText("Dai dati: 3840×2160"), -1);
 }
 
-// What a combo box offers when a widget is first painted.
-class OfferedAtFirstPaint : public QObject {
- public:
-  explicit OfferedAtFirstPaint(const QComboBox& offers) : offers_(offers) {}
-  std::optional<QString> offered;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !offered) {
-      offered = offers_.currentText();
-    }
-    return false;
-  }
-
- private:
-  const QComboBox& offers_;
-};
-
 // Open, it follows a compute once the main window has painted the results.
 TEST_F(ScaleRangesWindowTest, FollowsOnceTheResultsArePainted) {
   ComputeInWindow(program.window, "27", "2560", "1440");
   QTest::keyClick(&program.window, Qt::Key_D, Qt::ControlModifier);
   ASSERT_TRUE(OpenAndActive());
   const QComboBox* resolution = Ranges()->findChildren<QComboBox*>().front();
-  OfferedAtFirstPaint watch(*resolution);
+  QString offered;
+  FirstPaint watch([resolution, &offered] { offered = resolution->currentText(); });
   Find("Label17")->installEventFilter(&watch);  // the pixel's width
   Find<QLineEdit>("Text2")->setText("3840");
   Find<QLineEdit>("Text3")->setText("2160");
   Find<QAbstractButton>("Command1")->click();
-  ASSERT_TRUE(QTest::qWaitFor([&watch] { return watch.offered.has_value(); }));
-  EXPECT_EQ(*watch.offered, "Dai dati: 2560×1440");
+  ASSERT_TRUE(QTest::qWaitFor([&watch] { return watch.Happened(); }));
+  EXPECT_EQ(offered, "Dai dati: 2560×1440");
   EXPECT_TRUE(
       QTest::qWaitFor([resolution] { return resolution->currentText() == "Dai dati: 3840×2160"; }));
 }

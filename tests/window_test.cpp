@@ -15,7 +15,7 @@
 #include "icon/monitor_16.xpm"
 #include "icon/monitor_32.xpm"
 #include "message_box_answerer.h"
-#include "paint_counter.h"
+#include "paint_watch.h"
 #include "window_fixture.h"
 
 namespace zendaro {
