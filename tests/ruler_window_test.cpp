@@ -55,6 +55,38 @@ TEST_F(RulerWindowTest, TheTenCentimetreMarkIsAHundredMillimetresOfPixelsFromThe
   }
 }
 
+// Whether any pixel is ink within `reach` of `along`, between the shares `from` and `to` of the
+// scale's thickness counted from the centimetres' edge.
+bool InkNear(const ScaleInPicture& picture, int along, int reach, double from, double to) {
+  for (int x = along - reach; x <= along + reach; ++x) {
+    for (int y = static_cast<int>(from * picture.Thickness());
+         y < static_cast<int>(to * picture.Thickness()); ++y) {
+      if (picture.IsInk(picture.At(x, y))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Each centimetre's number stands on the centimetres' side of the bar, each inch's on the inches'
+// side: between its marks and the bar's band, where nothing else is drawn.
+TEST_F(RulerWindowTest, NumbersStandOnTheSideOfTheirMarks) {
+  for (RulerScale* scale : {ruler->Across(), ruler->Down()}) {
+    SCOPED_TRACE(scale->accessibleName().toStdString());
+    ASSERT_TRUE(scale->Scale().has_value());
+    const QImage image = scale->grab().toImage();
+    const ScaleInPicture picture = Picture(scale, image);
+    const int reach = scale->fontMetrics().averageCharWidth() * scale->devicePixelRatioF();
+    const int centimetre = scale->OriginPixels() + std::lround(10 * *scale->Scale());
+    const int inch = scale->OriginPixels() + std::lround(25.4 * *scale->Scale());
+    EXPECT_TRUE(InkNear(picture, centimetre, reach, 0.30, 0.44)) << "1 cm";
+    EXPECT_FALSE(InkNear(picture, centimetre, reach, 0.58, 0.74)) << "1 cm";
+    EXPECT_TRUE(InkNear(picture, inch, reach, 0.58, 0.74)) << "1 in";
+    EXPECT_FALSE(InkNear(picture, inch, reach, 0.30, 0.44)) << "1 in";
+  }
+}
+
 TEST_F(RulerWindowTest, ArrowsMoveTheBarByADevicePixelAndShiftByTenAndAreTold) {
   const struct {
     bool across;
